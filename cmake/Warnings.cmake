@@ -1,0 +1,44 @@
+# The warnings this project holds its own code to, one flag a line with the
+# reason beside it. It is plain CMake so that both the build and the
+# standards check (cmake/CheckStandards.cmake) read the same lists.
+
+set(SWAP_OVERLOADS_GCC_WARNINGS
+    -Wall                   # the commonly agreed set
+    -Wextra                 # and the next, stricter set
+    -Wpedantic              # no compiler extensions: the code is standard C++
+    -Wconversion            # no value silently narrowed
+    -Wsign-conversion       # no sign silently changed
+    -Wshadow                # no name hiding another
+    -Wold-style-cast        # casts say which kind they are
+    -Wcast-qual             # no const cast away by accident
+    -Wnull-dereference      # paths that would dereference null
+    -Wdouble-promotion      # no float quietly widened to double
+    -Wformat=2              # printf-style formats checked strictly
+    -Wmissing-declarations  # every external function declared before use
+    -Wuseless-cast          # no cast to the type a value already has
+    -Wduplicated-cond       # the same condition twice in an if chain
+    -Wduplicated-branches   # if and else doing the same thing
+    -Wlogical-op            # suspicious uses of && and ||
+    -Wnon-virtual-dtor      # polymorphic classes destroy safely
+    -Woverloaded-virtual    # no virtual hidden by an overload
+    -Wimplicit-fallthrough  # every switch fallthrough is deliberate
+)
+
+set(SWAP_OVERLOADS_CLANG_WARNINGS
+    -Weverything                # every warning clang has, less those below
+    -Wno-c++98-compat           # C++98 is not a target: C++11 is the oldest
+    -Wno-c++98-compat-pedantic  # likewise, for the pedantic part of it
+    -Wno-padded                 # padding inside a class is layout, not a fault
+)
+
+# Puts the warnings of the compiler in use on target.
+function(swap_overloads_set_warnings target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE ${SWAP_OVERLOADS_GCC_WARNINGS})
+    elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${target} PRIVATE ${SWAP_OVERLOADS_CLANG_WARNINGS})
+    endif()
+    if(SWAP_OVERLOADS_WERROR)
+        set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+    endif()
+endfunction()

@@ -1,0 +1,80 @@
+# Starts the program once, the way CASE says, and checks its output byte for
+# byte, its standard error and its exit status.
+#
+#   cmake -DPROGRAM=<binary> -DCASE=<case> -DGOLDEN=<file> -DWORK_DIR=<dir>
+#         -P run_program.cmake
+#
+# Cases where the output has a reader:
+#   plain          no arguments
+#   arguments      arguments, which the program ignores
+#   stdin-closed   standard input closed
+#   stdin-empty    standard input empty
+# Cases where it has none, which must end in a write error:
+#   dev-full       standard output is /dev/full
+#   stdout-closed  standard output closed
+
+foreach(var IN ITEMS PROGRAM CASE GOLDEN WORK_DIR)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "run_program.cmake: ${var} is not set")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(out "${WORK_DIR}/stdout.txt")
+set(err "${WORK_DIR}/stderr.txt")
+set(input_file)
+set(expected_status 0)
+
+if(CASE STREQUAL "plain")
+    set(command "${PROGRAM}")
+elseif(CASE STREQUAL "arguments")
+    set(command "${PROGRAM}" --help -x 42 "two words" "*")
+elseif(CASE STREQUAL "stdin-closed")
+    set(command /bin/sh -c "exec \"$0\" <&-" "${PROGRAM}")
+elseif(CASE STREQUAL "stdin-empty")
+    set(command "${PROGRAM}")
+    set(input_file INPUT_FILE /dev/null)
+elseif(CASE STREQUAL "dev-full")
+    set(command "${PROGRAM}")
+    set(out /dev/full)
+    set(expected_status 1)
+elseif(CASE STREQUAL "stdout-closed")
+    set(command /bin/sh -c "exec \"$0\" >&-" "${PROGRAM}")
+    set(expected_status 1)
+else()
+    message(FATAL_ERROR "run_program.cmake: unknown CASE '${CASE}'")
+endif()
+
+execute_process(COMMAND ${command}
+    ${input_file}
+    OUTPUT_FILE "${out}"
+    ERROR_FILE "${err}"
+    RESULT_VARIABLE status)
+
+file(READ "${err}" stderr_text)
+set(failures)
+
+if(NOT status STREQUAL expected_status)
+    list(APPEND failures "exit status is '${status}', expected ${expected_status}")
+endif()
+
+if(expected_status EQUAL 0)
+    if(NOT stderr_text STREQUAL "")
+        list(APPEND failures "standard error is not empty")
+    endif()
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E compare_files "${out}" "${GOLDEN}"
+        RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        file(READ "${out}" stdout_text)
+        list(APPEND failures "standard output differs from ${GOLDEN}:\n${stdout_text}")
+    endif()
+elseif(NOT stderr_text STREQUAL "swap-overloads: write error\n")
+    list(APPEND failures "standard error is not the one write-error line")
+endif()
+
+if(failures)
+    list(JOIN failures "\n  " report)
+    message(FATAL_ERROR "e2e.${CASE}:\n  ${report}\nstandard error was:\n${stderr_text}")
+endif()

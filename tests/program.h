@@ -1,0 +1,16 @@
+// What the tests call of main.cpp, which has no header of its own.
+#ifndef SWAP_OVERLOADS_TESTS_PROGRAM_H
+#define SWAP_OVERLOADS_TESTS_PROGRAM_H
+
+#include <string>
+
+void mySwap(std::string& a, std::string& b);
+void mySwap(int& a, int& b);
+void mySwap(double& a, double& b);
+void mySwap(char& a, char& b);
+void mySwap(bool& a, bool& b);
+
+// main.cpp's main, renamed for the tests by the build.
+int swap_overloads_main();
+
+#endif

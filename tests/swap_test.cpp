@@ -1,0 +1,187 @@
+// Tests of the five mySwap overloads, called as main.cpp defines them.
+
+#include "program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Two strings to exchange, with a name for the test's output.
+struct StringPair {
+    const char* name;
+    std::string a;
+    std::string b;
+};
+
+// Names a case after its pair in the test's output.
+std::string caseName(const testing::TestParamInfo<StringPair>& info)
+{
+    return info.param.name;
+}
+
+// Shows a case's strings when it fails.
+void PrintTo(const StringPair& pair, std::ostream* os)
+{
+    *os << pair.name << " (" << pair.a.size() << " and " << pair.b.size() << " characters)";
+}
+
+class StringSwap : public testing::TestWithParam<StringPair> {};
+
+TEST_P(StringSwap, EachTakesTheOthersValue)
+{
+    const StringPair& pair = GetParam();
+    std::string a = pair.a;
+    std::string b = pair.b;
+
+    mySwap(a, b);
+
+    EXPECT_EQ(a, pair.b);
+    EXPECT_EQ(b, pair.a);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StringSwap,
+    testing::Values(StringPair{"BothEmpty", "", ""},
+                    StringPair{"EmptyAndShort", "", "two"},
+                    StringPair{"ShortAndEmpty", "one", ""},
+                    StringPair{"Short", "one", "two"},
+                    StringPair{"DifferentLengths", "a", "a much longer string than the first"},
+                    StringPair{"LongAndShort", std::string(700, 'x'), "y"},
+                    StringPair{"ShortAndLong", "y", std::string(700, 'x')},
+                    StringPair{"BothLong", std::string(300, 'p'), std::string(500, 'q')},
+                    StringPair{"EmbeddedZeros", std::string("a\0b", 3), std::string("\0\0", 2)},
+                    StringPair{"Equal", "same", "same"},
+                    StringPair{"EqualLong", std::string(400, 'e'), std::string(400, 'e')}),
+    caseName);
+
+TEST(SelfSwap, KeepsEveryValue)
+{
+    std::string shortText = "self";
+    std::string longText(500, 's');
+    int i = -7;
+    double d = 1.999;
+    char c = 'c';
+    bool b = true;
+
+    mySwap(shortText, shortText);
+    mySwap(longText, longText);
+    mySwap(i, i);
+    mySwap(d, d);
+    mySwap(c, c);
+    mySwap(b, b);
+
+    EXPECT_EQ(shortText, "self");
+    EXPECT_EQ(longText, std::string(500, 's'));
+    EXPECT_EQ(i, -7);
+    EXPECT_EQ(d, 1.999);
+    EXPECT_EQ(c, 'c');
+    EXPECT_TRUE(b);
+}
+
+TEST(IntSwap, Extremes)
+{
+    const std::vector<int> values = {std::numeric_limits<int>::min(), -1, 0, 1,
+                                     std::numeric_limits<int>::max()};
+    for (int first : values) {
+        for (int second : values) {
+            int a = first;
+            int b = second;
+            mySwap(a, b);
+            EXPECT_EQ(a, second) << first << " and " << second;
+            EXPECT_EQ(b, first) << first << " and " << second;
+        }
+    }
+}
+
+TEST(CharSwap, EveryByteValue)
+{
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            char a = static_cast<char>(first);
+            char b = static_cast<char>(second);
+            mySwap(a, b);
+            ASSERT_EQ(a, static_cast<char>(second)) << first << " and " << second;
+            ASSERT_EQ(b, static_cast<char>(first)) << first << " and " << second;
+        }
+    }
+}
+
+// The 64 bits that hold a double.
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The double that the 64 bits hold.
+double fromBits(std::uint64_t bits)
+{
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+TEST(DoubleSwap, BitForBit)
+{
+    const std::vector<std::uint64_t> patterns = {
+        0x0000000000000000U,  // +0
+        0x8000000000000000U,  // -0
+        0x7FF0000000000000U,  // +infinity
+        0xFFF0000000000000U,  // -infinity
+        0x7FF8000000000000U,  // the usual quiet NaN
+        0x7FF8000000012345U,  // a quiet NaN with a payload
+        0xFFFDEADBEEF00001U,  // a negative quiet NaN with a payload
+        0x7FF0000000000001U,  // a signalling NaN
+        0x0000000000000001U,  // the smallest subnormal
+        0x7FEFFFFFFFFFFFFFU,  // the largest finite value
+        bitsOf(1.999),
+        bitsOf(-2.999),
+    };
+    for (std::uint64_t first : patterns) {
+        for (std::uint64_t second : patterns) {
+            double a = fromBits(first);
+            double b = fromBits(second);
+            mySwap(a, b);
+            EXPECT_EQ(bitsOf(a), second) << std::hex << first << " and " << second;
+            EXPECT_EQ(bitsOf(b), first) << std::hex << first << " and " << second;
+        }
+    }
+}
+
+TEST(BoolSwap, BothWays)
+{
+    bool t = true;
+    bool f = false;
+    mySwap(t, f);
+    EXPECT_FALSE(t);
+    EXPECT_TRUE(f);
+
+    mySwap(t, f);
+    EXPECT_TRUE(t);
+    EXPECT_FALSE(f);
+}
+
+TEST(BoolSwap, EqualValues)
+{
+    bool a = true;
+    bool b = true;
+    mySwap(a, b);
+    EXPECT_TRUE(a);
+    EXPECT_TRUE(b);
+
+    a = false;
+    b = false;
+    mySwap(a, b);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+}
+
+}  // namespace
