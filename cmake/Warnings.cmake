@@ -31,12 +31,22 @@ set(SWAP_OVERLOADS_CLANG_WARNINGS
     -Wno-padded                 # padding inside a class is layout, not a fault
 )
 
-# Puts the warnings of the compiler in use on target.
+# What the tests relax, and only where GoogleTest's macros clash with a flag.
+set(SWAP_OVERLOADS_CLANG_TEST_RELAXED
+    -Wno-global-constructors    # each TEST registers itself through a static object
+)
+
+# Puts the warnings of the compiler in use on target; TEST relaxes them for a
+# test target.
 function(swap_overloads_set_warnings target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "TEST" "" "")
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE ${SWAP_OVERLOADS_GCC_WARNINGS})
     elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         target_compile_options(${target} PRIVATE ${SWAP_OVERLOADS_CLANG_WARNINGS})
+        if(arg_TEST)
+            target_compile_options(${target} PRIVATE ${SWAP_OVERLOADS_CLANG_TEST_RELAXED})
+        endif()
     endif()
     if(SWAP_OVERLOADS_WERROR)
         set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
