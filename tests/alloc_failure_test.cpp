@@ -1,6 +1,6 @@
 // The string exchange when storage runs out. This executable replaces the
 // global operator new so that a chosen allocation fails, and checks that
-// each failure leaves mySwap with std::bad_alloc and both strings as they
+// each failure leaves mySwap as std::bad_alloc with both strings as they
 // were.
 
 #include "program.h"
@@ -10,15 +10,21 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <ostream>
 #include <string>
 
 namespace {
 
-// Allocations counted since counting began, and the one that is to fail
-// (0: none). Counting is off while the test framework itself runs.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): operator
+// new has no way to its state but globals.
+
+// Whether allocations are being counted, how many have been, and which one
+// is to fail (0: none).
 bool counting = false;
 std::size_t allocations = 0;
 std::size_t failingAllocation = 0;
+
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Starts counting allocations; the one numbered failAt fails (0: none does).
 void startCounting(std::size_t failAt)
@@ -35,28 +41,51 @@ std::size_t stopCounting()
     return allocations;
 }
 
+// NOLINTBEGIN(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory):
+// malloc and free are all that operator new and delete have to build on.
+
 // Gets storage from malloc, failing where the test asks.
 void* allocate(std::size_t size)
 {
     if (counting && ++allocations == failingAllocation) {
         throw std::bad_alloc();
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
+    if (void* storage = std::malloc(size == 0 ? 1 : size)) {
+        return storage;
     }
     throw std::bad_alloc();
 }
 
 }  // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+void operator delete(void* storage) noexcept
+{
+    std::free(storage);
+}
+void operator delete[](void* storage) noexcept
+{
+    std::free(storage);
+}
 #ifdef __cpp_sized_deallocation
-void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t /*size*/) noexcept { std::free(p); }
+void operator delete(void* storage, std::size_t /*size*/) noexcept
+{
+    std::free(storage);
+}
+void operator delete[](void* storage, std::size_t /*size*/) noexcept
+{
+    std::free(storage);
+}
 #endif
+
+// NOLINTEND(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 
 namespace {
 
@@ -74,9 +103,39 @@ std::string caseName(const testing::TestParamInfo<StringPair>& info)
 }
 
 // Shows a case's string lengths when it fails.
-void PrintTo(const StringPair& pair, std::ostream* os)
+void PrintTo(const StringPair& pair, std::ostream* stream)
 {
-    *os << pair.name << " (" << pair.a.size() << " and " << pair.b.size() << " characters)";
+    *stream << pair.name << " (" << pair.a.size() << " and " << pair.b.size() << " characters)";
+}
+
+// How many allocations an exchange of the pair that succeeds asks for.
+std::size_t allocationsToSwap(const StringPair& pair)
+{
+    std::string a = pair.a;
+    std::string b = pair.b;
+    startCounting(0);
+    mySwap(a, b);
+    const std::size_t needed = stopCounting();
+    EXPECT_EQ(a, pair.b);
+    EXPECT_EQ(b, pair.a);
+    return needed;
+}
+
+// Whether mySwap on a copy of the pair leaves as std::bad_alloc when the
+// allocation numbered failAt fails; the copy is left in a and b.
+bool swapFailsAt(const StringPair& pair, std::size_t failAt, std::string& a, std::string& b)
+{
+    a = pair.a;
+    b = pair.b;
+    bool threw = false;
+    startCounting(failAt);
+    try {
+        mySwap(a, b);
+    } catch (const std::bad_alloc&) {
+        threw = true;
+    }
+    stopCounting();
+    return threw;
 }
 
 class StringSwapOutOfStorage : public testing::TestWithParam<StringPair> {};
@@ -84,39 +143,24 @@ class StringSwapOutOfStorage : public testing::TestWithParam<StringPair> {};
 TEST_P(StringSwapOutOfStorage, EveryFailureKeepsBothValues)
 {
     const StringPair& pair = GetParam();
-
-    // A run that succeeds tells how many allocations there are to fail.
-    std::string a = pair.a;
-    std::string b = pair.b;
-    startCounting(0);
-    mySwap(a, b);
-    const std::size_t needed = stopCounting();
-    ASSERT_EQ(a, pair.b);
-    ASSERT_EQ(b, pair.a);
+    const std::size_t needed = allocationsToSwap(pair);
     ASSERT_GE(needed, 1U) << "this case allocates nothing, so it proves nothing";
 
     for (std::size_t failAt = 1; failAt <= needed; ++failAt) {
-        std::string x = pair.a;
-        std::string y = pair.b;
-        bool threw = false;
-        startCounting(failAt);
-        try {
-            mySwap(x, y);
-        } catch (const std::bad_alloc&) {
-            threw = true;
-        }
-        stopCounting();
-        EXPECT_TRUE(threw) << "allocation " << failAt << " of " << needed;
-        EXPECT_EQ(x, pair.a) << "allocation " << failAt << " of " << needed;
-        EXPECT_EQ(y, pair.b) << "allocation " << failAt << " of " << needed;
+        std::string a;
+        std::string b;
+        EXPECT_TRUE(swapFailsAt(pair, failAt, a, b)) << "allocation " << failAt;
+        EXPECT_EQ(a, pair.a) << "allocation " << failAt;
+        EXPECT_EQ(b, pair.b) << "allocation " << failAt;
     }
 }
 
-// Long strings live on the heap, so copying them allocates. The first two
-// cases reach each step that can allocate: when a is the longer string, its
-// copy no longer fits in b's storage.
+// Long strings live on the heap, so copying one allocates. Where a is the
+// longer, its copy does not fit in b's storage, so copying it back into b
+// would allocate too; where b is the longer, a must grow to take it.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StringSwapOutOfStorage,
+    Cases,
+    StringSwapOutOfStorage,
     testing::Values(StringPair{"LongerFirst", std::string(400, 'a'), std::string(300, 'b')},
                     StringPair{"LongerSecond", std::string(300, 'a'), std::string(400, 'b')},
                     StringPair{"LongAndEmpty", std::string(400, 'a'), ""},

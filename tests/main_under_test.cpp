@@ -2,9 +2,10 @@
 // swap_overloads_main by the build. Here all of its declarations are in
 // sight, so this is also where its overload set is checked at compile time.
 
-#include "program.h"
+// The entry of main.cpp, under the name the build gives it.
+int swap_overloads_main();
 
-#include "main.cpp"
+#include "main.cpp"  // NOLINT(bugprone-suspicious-include): built whole, by design
 
 #include <string>
 #include <type_traits>
@@ -60,6 +61,6 @@ static_assert(!swappable<const std::string&, const std::string&>, "constant stri
 static_assert(!swappable<const int&, const int&>, "constant ints");
 static_assert(!swappable<std::string, std::string>, "temporary strings");
 static_assert(!swappable<int, int>, "temporary ints");
-static_assert(!swappable<std::string&, const char (&)[4]>, "a string with a literal");
+static_assert(!swappable<std::string&, decltype("one")>, "a string with a literal");
 
 }  // namespace

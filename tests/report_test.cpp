@@ -21,22 +21,22 @@ class RecordingBuffer : public std::streambuf {
 public:
     explicit RecordingBuffer(std::size_t failingFlush = 0) : failingFlush_(failingFlush) {}
 
-    const std::string& text() const { return text_; }
-    const std::vector<std::size_t>& flushes() const { return flushes_; }
+    [[nodiscard]] const std::string& text() const { return text_; }
+    [[nodiscard]] const std::vector<std::size_t>& flushes() const { return flushes_; }
 
 protected:
-    int_type overflow(int_type c) override
+    int_type overflow(int_type character) override
     {
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            text_ += traits_type::to_char_type(c);
+        if (!traits_type::eq_int_type(character, traits_type::eof())) {
+            text_ += traits_type::to_char_type(character);
         }
-        return traits_type::not_eof(c);
+        return traits_type::not_eof(character);
     }
 
-    std::streamsize xsputn(const char* s, std::streamsize n) override
+    std::streamsize xsputn(const char* chars, std::streamsize count) override
     {
-        text_.append(s, static_cast<std::size_t>(n));
-        return n;
+        text_.append(chars, static_cast<std::size_t>(count));
+        return count;
     }
 
     int sync() override

@@ -27,9 +27,9 @@ std::string caseName(const testing::TestParamInfo<StringPair>& info)
 }
 
 // Shows a case's strings when it fails.
-void PrintTo(const StringPair& pair, std::ostream* os)
+void PrintTo(const StringPair& pair, std::ostream* stream)
 {
-    *os << pair.name << " (" << pair.a.size() << " and " << pair.b.size() << " characters)";
+    *stream << pair.name << " (" << pair.a.size() << " and " << pair.b.size() << " characters)";
 }
 
 class StringSwap : public testing::TestWithParam<StringPair> {};
@@ -47,7 +47,8 @@ TEST_P(StringSwap, EachTakesTheOthersValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StringSwap,
+    Cases,
+    StringSwap,
     testing::Values(StringPair{"BothEmpty", "", ""},
                     StringPair{"EmptyAndShort", "", "two"},
                     StringPair{"ShortAndEmpty", "one", ""},
@@ -63,32 +64,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SelfSwap, KeepsEveryValue)
 {
-    std::string shortText = "self";
-    std::string longText(500, 's');
-    int i = -7;
-    double d = 1.999;
-    char c = 'c';
-    bool b = true;
+    std::string s1 = "self";
+    std::string s2(500, 's');
+    int i1 = -7;
+    double d1 = 1.999;
+    char c1 = 'c';
+    bool b1 = true;
 
-    mySwap(shortText, shortText);
-    mySwap(longText, longText);
-    mySwap(i, i);
-    mySwap(d, d);
-    mySwap(c, c);
-    mySwap(b, b);
+    mySwap(s1, s1);
+    mySwap(s2, s2);
+    mySwap(i1, i1);
+    mySwap(d1, d1);
+    mySwap(c1, c1);
+    mySwap(b1, b1);
 
-    EXPECT_EQ(shortText, "self");
-    EXPECT_EQ(longText, std::string(500, 's'));
-    EXPECT_EQ(i, -7);
-    EXPECT_EQ(d, 1.999);
-    EXPECT_EQ(c, 'c');
-    EXPECT_TRUE(b);
+    EXPECT_EQ(s1, "self");
+    EXPECT_EQ(s2, std::string(500, 's'));
+    EXPECT_EQ(i1, -7);
+    EXPECT_EQ(d1, 1.999);
+    EXPECT_EQ(c1, 'c');
+    EXPECT_TRUE(b1);
 }
 
 TEST(IntSwap, Extremes)
 {
-    const std::vector<int> values = {std::numeric_limits<int>::min(), -1, 0, 1,
-                                     std::numeric_limits<int>::max()};
+    const std::vector<int> values = {
+        std::numeric_limits<int>::min(), -1, 0, 1, std::numeric_limits<int>::max()};
     for (int first : values) {
         for (int second : values) {
             int a = first;
@@ -142,8 +143,8 @@ TEST(DoubleSwap, BitForBit)
         0x7FF0000000000001U,  // a signalling NaN
         0x0000000000000001U,  // the smallest subnormal
         0x7FEFFFFFFFFFFFFFU,  // the largest finite value
-        bitsOf(1.999),
-        bitsOf(-2.999),
+        bitsOf(1.999),        // a value of the program
+        bitsOf(-2.999),       // and a negative one
     };
     for (std::uint64_t first : patterns) {
         for (std::uint64_t second : patterns) {
@@ -158,15 +159,15 @@ TEST(DoubleSwap, BitForBit)
 
 TEST(BoolSwap, BothWays)
 {
-    bool t = true;
-    bool f = false;
-    mySwap(t, f);
-    EXPECT_FALSE(t);
-    EXPECT_TRUE(f);
+    bool a = true;
+    bool b = false;
+    mySwap(a, b);
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(b);
 
-    mySwap(t, f);
-    EXPECT_TRUE(t);
-    EXPECT_FALSE(f);
+    mySwap(a, b);
+    EXPECT_TRUE(a);
+    EXPECT_FALSE(b);
 }
 
 TEST(BoolSwap, EqualValues)
