@@ -7,6 +7,7 @@
 
 set(lint_sources
     main.cpp
+    bench/floor.cpp
     tests/alloc_failure_test.cpp
     tests/main_under_test.cpp
     tests/report_test.cpp
