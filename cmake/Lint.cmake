@@ -12,7 +12,7 @@ set(lint_sources
     tests/main_under_test.cpp
     tests/report_test.cpp
     tests/swap_test.cpp)
-set(format_sources ${lint_sources} tests/program.h)
+set(format_sources ${lint_sources} tests/program.h tests/string_pair.h)
 
 find_program(CLANG_FORMAT clang-format)
 if(CLANG_FORMAT)

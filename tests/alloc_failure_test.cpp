@@ -4,13 +4,13 @@
 // were.
 
 #include "program.h"
+#include "string_pair.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdlib>
 #include <new>
-#include <ostream>
 #include <string>
 
 namespace {
@@ -89,24 +89,8 @@ void operator delete[](void* storage, std::size_t /*size*/) noexcept
 
 namespace {
 
-// Two strings to exchange, with a name for the test's output.
-struct StringPair {
-    const char* name;
-    std::string a;
-    std::string b;
-};
-
-// Names a case after its pair in the test's output.
-std::string caseName(const testing::TestParamInfo<StringPair>& info)
-{
-    return info.param.name;
-}
-
-// Shows a case's string lengths when it fails.
-void PrintTo(const StringPair& pair, std::ostream* stream)
-{
-    *stream << pair.name << " (" << pair.a.size() << " and " << pair.b.size() << " characters)";
-}
+using swap_tests::caseName;
+using swap_tests::StringPair;
 
 // How many allocations an exchange of the pair that succeeds asks for.
 std::size_t allocationsToSwap(const StringPair& pair)

@@ -1,6 +1,7 @@
 // Tests of the five mySwap overloads, called as main.cpp defines them.
 
 #include "program.h"
+#include "string_pair.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,8 @@
 
 namespace {
 
-// Two strings to exchange, with a name for the test's output.
-struct StringPair {
-    const char* name;
-    std::string a;
-    std::string b;
-};
-
-// Names a case after its pair in the test's output.
-std::string caseName(const testing::TestParamInfo<StringPair>& info)
-{
-    return info.param.name;
-}
-
-// Shows a case's strings when it fails.
-void PrintTo(const StringPair& pair, std::ostream* stream)
-{
-    *stream << pair.name << " (" << pair.a.size() << " and " << pair.b.size() << " characters)";
-}
+using swap_tests::caseName;
+using swap_tests::StringPair;
 
 class StringSwap : public testing::TestWithParam<StringPair> {};
 
