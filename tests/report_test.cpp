@@ -94,16 +94,19 @@ std::vector<std::size_t> lineEnds(const std::string& text)
     return ends;
 }
 
+// Runs main.cpp's main with standard output and error sent to out and err.
+int runMain(RecordingBuffer& out, RecordingBuffer& err)
+{
+    const Redirect toOut(std::cout, out);
+    const Redirect toErr(std::cerr, err);
+    return swap_overloads_main();
+}
+
 TEST(Report, FlushesAsEachLineEnds)
 {
     RecordingBuffer out;
     RecordingBuffer err;
-    int status = -1;
-    {
-        Redirect toOut(std::cout, out);
-        Redirect toErr(std::cerr, err);
-        status = swap_overloads_main();
-    }
+    const int status = runMain(out, err);
 
     const std::string golden = goldenOutput();
     ASSERT_EQ(golden.size(), 294U);
@@ -120,12 +123,7 @@ TEST_P(ReportWriteError, EndsInFailure)
 {
     RecordingBuffer out(GetParam());
     RecordingBuffer err;
-    int status = -1;
-    {
-        Redirect toOut(std::cout, out);
-        Redirect toErr(std::cerr, err);
-        status = swap_overloads_main();
-    }
+    const int status = runMain(out, err);
 
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err.text(), "swap-overloads: write error\n");
