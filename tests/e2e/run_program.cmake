@@ -2,7 +2,10 @@
 # byte, its standard error and its exit status.
 #
 #   cmake -DPROGRAM=<binary> -DCASE=<case> -DGOLDEN=<file> -DWORK_DIR=<dir>
-#         -P run_program.cmake
+#         [-DEMULATOR=<command>] -P run_program.cmake
+#
+# EMULATOR, a list, starts the program where it cannot run by itself (a
+# cross build's qemu).
 #
 # Cases where the output has a reader:
 #   plain          no arguments
@@ -26,21 +29,23 @@ set(err "${WORK_DIR}/stderr.txt")
 set(input_file)
 set(expected_status 0)
 
+set(program ${EMULATOR} "${PROGRAM}")
+
 if(CASE STREQUAL "plain")
-    set(command "${PROGRAM}")
+    set(command ${program})
 elseif(CASE STREQUAL "arguments")
-    set(command "${PROGRAM}" --help -x 42 "two words" "*")
+    set(command ${program} --help -x 42 "two words" "*")
 elseif(CASE STREQUAL "stdin-closed")
-    set(command /bin/sh -c "exec \"$0\" <&-" "${PROGRAM}")
+    set(command /bin/sh -c "exec \"$@\" <&-" sh ${program})
 elseif(CASE STREQUAL "stdin-empty")
-    set(command "${PROGRAM}")
+    set(command ${program})
     set(input_file INPUT_FILE /dev/null)
 elseif(CASE STREQUAL "dev-full")
-    set(command "${PROGRAM}")
+    set(command ${program})
     set(out /dev/full)
     set(expected_status 1)
 elseif(CASE STREQUAL "stdout-closed")
-    set(command /bin/sh -c "exec \"$0\" >&-" "${PROGRAM}")
+    set(command /bin/sh -c "exec \"$@\" >&-" sh ${program})
     set(expected_status 1)
 else()
     message(FATAL_ERROR "run_program.cmake: unknown CASE '${CASE}'")

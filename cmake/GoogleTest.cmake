@@ -1,0 +1,79 @@
+# Finds GoogleTest for the tests, trying three ways in turn, and says in one
+# configure line which one it used:
+#
+#   1. the installed package (find_package), such as Debian's libgtest-dev;
+#   2. GoogleTest's sources where a distribution installs them, such as
+#      Debian's googletest in /usr/src/googletest, built here with the
+#      project's own compiler and standard library;
+#   3. a pinned release, downloaded and checked against its SHA-256.
+#
+# A build for another standard library or processor than the installed
+# package's skips step 1 with -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON, as the
+# libcxx preset does; a cross toolchain never sees the host's package. Giving
+# -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST= (empty) skips step 2.
+#
+# Every way ends in the target GTest::gtest_main.
+
+set(SWAP_OVERLOADS_GTEST_URL
+    "https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz"
+    CACHE STRING "Where the tests download GoogleTest 1.12.1 from, if it is neither installed nor in source form")
+set(gtest_sha256 81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2)
+set(gtest_packages "install libgtest-dev or googletest (Debian's names)")
+
+find_package(GTest 1.10 QUIET)
+if(GTest_FOUND)
+    message(STATUS "GoogleTest: the installed package, version ${GTest_VERSION}")
+    return()
+endif()
+
+if(NOT DEFINED FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND EXISTS /usr/src/googletest/CMakeLists.txt)
+    set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST /usr/src/googletest)
+endif()
+
+if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
+    message(STATUS "GoogleTest: built from the sources in ${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}")
+    set(gtest_archive)
+else()
+    # The download is checked here rather than inside FetchContent, so that
+    # a failure ends configure with one message that says what to do.
+    set(gtest_archive "${CMAKE_BINARY_DIR}/_deps/googletest-release-1.12.1.tar.gz")
+    set(code 0)
+    if(EXISTS "${gtest_archive}")
+        file(SHA256 "${gtest_archive}" actual_sha256)
+    endif()
+    if(NOT actual_sha256 STREQUAL gtest_sha256)
+        message(STATUS "GoogleTest: downloading release 1.12.1 from ${SWAP_OVERLOADS_GTEST_URL}; "
+            "to build the tests without a download, ${gtest_packages}")
+        file(DOWNLOAD "${SWAP_OVERLOADS_GTEST_URL}" "${gtest_archive}" STATUS status TLS_VERIFY ON)
+        list(GET status 0 code)
+        if(code EQUAL 0)
+            file(SHA256 "${gtest_archive}" actual_sha256)
+        endif()
+    else()
+        message(STATUS "GoogleTest: release 1.12.1, downloaded before and checked again")
+    endif()
+    if(NOT code EQUAL 0 OR NOT actual_sha256 STREQUAL gtest_sha256)
+        file(REMOVE "${gtest_archive}")
+        if(NOT code EQUAL 0)
+            list(GET status 1 reason)
+            set(reason "the download failed (${reason})")
+        else()
+            set(reason "the archive's SHA-256 is ${actual_sha256}, not the pinned ${gtest_sha256}, so it is refused")
+        endif()
+        message(FATAL_ERROR "GoogleTest is not installed, its sources are not in /usr/src/googletest, "
+            "and ${reason}.\nTo build the tests, ${gtest_packages}; "
+            "or configure with -DBUILD_TESTING=OFF to build the program alone.")
+    endif()
+endif()
+
+# GoogleTest stays out of the project's way: no gmock, no install rules, and
+# its headers are system headers, so the project's warnings stop at them.
+set(BUILD_GMOCK OFF)
+set(INSTALL_GTEST OFF)
+include(FetchContent)
+FetchContent_Declare(googletest
+    URL "${gtest_archive}"
+    URL_HASH SHA256=${gtest_sha256}
+    DOWNLOAD_EXTRACT_TIMESTAMP ON
+    SYSTEM)
+FetchContent_MakeAvailable(googletest)

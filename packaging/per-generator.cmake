@@ -1,0 +1,16 @@
+# Read by cpack once for each package it makes, to say which install
+# components go into it. The Debian package carries the licence in its
+# copyright file and its manual page gzipped, so it takes Debian's own files
+# in place of LICENSE and the plain manual page.
+if(CPACK_GENERATOR STREQUAL "DEB")
+    set(components program debian)
+else()
+    set(components program manual license)
+endif()
+
+# Each entry: build directory, project, component, where it goes.
+list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build_dir)
+set(CPACK_INSTALL_CMAKE_PROJECTS)
+foreach(component IN LISTS components)
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${build_dir}" swap-overloads ${component} /)
+endforeach()

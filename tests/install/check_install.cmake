@@ -1,0 +1,86 @@
+# Installs the build into a fresh prefix, as a user would, and checks that
+# exactly the program, its manual page and its documents land there, and
+# that the installed program writes the golden output.
+#
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DSOURCE_DIR=<source>
+#         -DBINDIR=<dir> -DMANDIR=<dir> -DDOCDIR=<dir>
+#         -DRUN_PROGRAM=<run_program.cmake> -DGOLDEN=<file> [-DEMULATOR=<command>]
+#         -P check_install.cmake
+#
+# BINDIR, MANDIR and DOCDIR are GNUInstallDirs' directories, relative to
+# the prefix.
+
+cmake_policy(VERSION 3.25)
+
+foreach(var IN ITEMS BUILD_DIR PREFIX SOURCE_DIR BINDIR MANDIR DOCDIR RUN_PROGRAM GOLDEN)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "check_install.cmake: ${var} is not set")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+    OUTPUT_VARIABLE log
+    ERROR_VARIABLE log
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "install.prefix: cmake --install failed:\n${log}")
+endif()
+
+# Each installed file, and the source it must be a copy of ("" for the
+# program, which is checked by running it).
+set(expected
+    "${BINDIR}/swap-overloads" ""
+    "${MANDIR}/man1/swap-overloads.1" "doc/swap-overloads.1"
+    "${DOCDIR}/LICENSE" "LICENSE"
+    "${DOCDIR}/README.md" "README.md")
+
+set(failures)
+set(expected_files)
+list(LENGTH expected length)
+math(EXPR last "${length} - 1")
+foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET expected ${i} file)
+    list(GET expected ${j} source)
+    list(APPEND expected_files "${file}")
+    if(NOT EXISTS "${PREFIX}/${file}")
+        list(APPEND failures "${file} is not installed")
+    elseif(source)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E compare_files "${PREFIX}/${file}" "${SOURCE_DIR}/${source}"
+            RESULT_VARIABLE differs)
+        if(NOT differs EQUAL 0)
+            list(APPEND failures "${file} is not a copy of ${source}")
+        endif()
+    endif()
+endforeach()
+
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(REMOVE_ITEM installed ${expected_files})
+foreach(file IN LISTS installed)
+    list(APPEND failures "${file} is installed, but is none of the project's files")
+endforeach()
+
+if(EXISTS "${PREFIX}/${BINDIR}/swap-overloads")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND}
+            "-DPROGRAM=${PREFIX}/${BINDIR}/swap-overloads"
+            "-DEMULATOR=${EMULATOR}"
+            -DCASE=plain
+            "-DGOLDEN=${GOLDEN}"
+            "-DWORK_DIR=${PREFIX}-run"
+            -P "${RUN_PROGRAM}"
+        OUTPUT_VARIABLE log
+        ERROR_VARIABLE log
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        list(APPEND failures "the installed program fails:\n${log}")
+    endif()
+endif()
+
+if(failures)
+    list(JOIN failures "\n  " report)
+    message(FATAL_ERROR "install.prefix:\n  ${report}")
+endif()
