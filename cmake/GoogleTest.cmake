@@ -60,7 +60,7 @@ else()
         else()
             set(reason "the archive's SHA-256 is ${actual_sha256}, not the pinned ${gtest_sha256}, so it is refused")
         endif()
-        message(FATAL_ERROR "GoogleTest is not installed, its sources are not in /usr/src/googletest, "
+        message(FATAL_ERROR "No installed GoogleTest was found, nor its sources in /usr/src/googletest, "
             "and ${reason}.\nTo build the tests, ${gtest_packages}; "
             "or configure with -DBUILD_TESTING=OFF to build the program alone.")
     endif()
@@ -74,6 +74,8 @@ include(FetchContent)
 FetchContent_Declare(googletest
     URL "${gtest_archive}"
     URL_HASH SHA256=${gtest_sha256}
-    DOWNLOAD_EXTRACT_TIMESTAMP ON
-    SYSTEM)
+    DOWNLOAD_EXTRACT_TIMESTAMP ON)
 FetchContent_MakeAvailable(googletest)
+# Set here, not by FetchContent_Declare's SYSTEM, which CMake 3.25 passes on
+# to the download step as part of the hash.
+set_target_properties(gtest gtest_main PROPERTIES SYSTEM ON)
