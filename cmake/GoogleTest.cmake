@@ -60,8 +60,8 @@ else()
         else()
             set(reason "the archive's SHA-256 is ${actual_sha256}, not the pinned ${gtest_sha256}, so it is refused")
         endif()
-        message(FATAL_ERROR "No installed GoogleTest was found, nor its sources in /usr/src/googletest, "
-            "and ${reason}.\nTo build the tests, ${gtest_packages}; "
+        message(FATAL_ERROR "GoogleTest: neither an installed package nor its sources "
+            "(/usr/src/googletest) were found to use, and ${reason}.\nTo build the tests, ${gtest_packages}; "
             "or configure with -DBUILD_TESTING=OFF to build the program alone.")
     endif()
 endif()
