@@ -28,26 +28,20 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "install.prefix: cmake --install failed:\n${log}")
 endif()
 
-# Each installed file, and the source it must be a copy of ("" for the
-# program, which is checked by running it).
-set(expected
-    "${BINDIR}/swap-overloads" ""
-    "${MANDIR}/man1/swap-overloads.1" "doc/swap-overloads.1"
-    "${DOCDIR}/LICENSE" "LICENSE"
-    "${DOCDIR}/README.md" "README.md")
+# The installed copies of the project's files, and their sources; with the
+# program, which is checked by running it, they are all that may be there.
+set(copies "${MANDIR}/man1/swap-overloads.1" "${DOCDIR}/LICENSE" "${DOCDIR}/README.md")
+set(sources doc/swap-overloads.1 LICENSE README.md)
+set(expected_files "${BINDIR}/swap-overloads" ${copies})
 
 set(failures)
-set(expected_files)
-list(LENGTH expected length)
-math(EXPR last "${length} - 1")
-foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET expected ${i} file)
-    list(GET expected ${j} source)
-    list(APPEND expected_files "${file}")
+foreach(file IN LISTS expected_files)
     if(NOT EXISTS "${PREFIX}/${file}")
         list(APPEND failures "${file} is not installed")
-    elseif(source)
+    endif()
+endforeach()
+foreach(file source IN ZIP_LISTS copies sources)
+    if(EXISTS "${PREFIX}/${file}")
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E compare_files "${PREFIX}/${file}" "${SOURCE_DIR}/${source}"
             RESULT_VARIABLE differs)
