@@ -1,0 +1,70 @@
+# Checks that a document's copy of the program's output is the golden
+# output, byte for byte, so that the documents cannot drift from what the
+# program writes:
+#
+#   cmake -DDOCUMENT=<file> -DFORMAT=<markdown|mdoc> -DGOLDEN=<file>
+#         -DWORK_DIR=<dir> -P check_output_copy.cmake
+#
+# The copy is the first literal block of the output's section:
+#   markdown  the first ```text block after the "## Output" heading
+#   mdoc      the first .Bd -literal block after ".Sh OUTPUT"
+
+cmake_policy(VERSION 3.25)
+
+foreach(var IN ITEMS DOCUMENT FORMAT GOLDEN WORK_DIR)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "check_output_copy.cmake: ${var} is not set")
+    endif()
+endforeach()
+
+if(FORMAT STREQUAL "markdown")
+    set(section "\n## Output\n")
+    set(opening "\n```text\n")
+    set(closing "\n```\n")
+elseif(FORMAT STREQUAL "mdoc")
+    set(section "\n.Sh OUTPUT\n")
+    set(opening "\n.Bd -literal -offset indent\n")
+    set(closing "\n.Ed\n")
+else()
+    message(FATAL_ERROR "check_output_copy.cmake: no such format: ${FORMAT}")
+endif()
+
+# Sets out_var to the position in text just after the first needle at or
+# after from, or stops with a message naming what is missing.
+function(find_after text needle from out_var)
+    string(SUBSTRING "${text}" ${from} -1 rest)
+    string(FIND "${rest}" "${needle}" at)
+    if(at EQUAL -1)
+        string(STRIP "${needle}" shown)
+        message(FATAL_ERROR "${DOCUMENT} has no \"${shown}\" where its output's copy should be")
+    endif()
+    string(LENGTH "${needle}" length)
+    math(EXPR after "${from} + ${at} + ${length}")
+    set(${out_var} ${after} PARENT_SCOPE)
+endfunction()
+
+file(READ "${DOCUMENT}" text)
+set(text "\n${text}")
+find_after("${text}" "${section}" 0 in_section)
+find_after("${text}" "${opening}" ${in_section} block_start)
+# The block's last line feed belongs to the copy, so the search for the
+# closing line starts one character early.
+math(EXPR search_from "${block_start} - 1")
+find_after("${text}" "${closing}" ${search_from} block_end)
+string(LENGTH "${closing}" closing_length)
+math(EXPR copy_length "${block_end} - ${closing_length} + 1 - ${block_start}")
+string(SUBSTRING "${text}" ${block_start} ${copy_length} copy)
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+get_filename_component(name "${DOCUMENT}" NAME)
+set(copy_file "${WORK_DIR}/${name}.output.txt")
+file(WRITE "${copy_file}" "${copy}")
+
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E compare_files "${copy_file}" "${GOLDEN}"
+    RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "The output shown in ${DOCUMENT} is not the golden output ${GOLDEN}.\n"
+        "It reads:\n${copy}")
+endif()
