@@ -1,0 +1,12 @@
+// Does not compile: two floats. No overload takes a float, and a float does
+// not bind to a double&, although its value would convert to a double.
+
+#include "../main.cpp"  // the program, so that the call meets its own five overloads
+
+// Never called: compiling it is the example. Being inline, it is not kept.
+inline void swapOutsideTheSet()
+{
+    float f1 = 1.0F;
+    float f2 = 2.0F;
+    mySwap(f1, f2);  // error: no mySwap takes a float
+}
