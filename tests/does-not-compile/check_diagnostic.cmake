@@ -7,11 +7,14 @@
 # Each expectation below is the essential words of one diagnostic line, in
 # their order on that line, with " ... " for whatever stands between them:
 # compilers reword their notes from version to version, but these words stay.
+# "A => B" expects B only where A is there: a line that g++ 14 and later
+# print and g++ 12 leaves out.
 #
 # clang++ says that no function matches, and lists all five overloads with
-# the reason each is not viable. g++ lists only the overloads that nearly
-# match; where only one does, as for a constant, a float or a temporary, it
-# reports that overload's error alone, and names the argument it fails on.
+# the reason each is not viable. g++ lists the overloads that nearly match,
+# first or alone; where only one does, as for a constant, a float or a
+# temporary, it reports that overload's error instead, and names the
+# argument it fails on.
 
 cmake_policy(VERSION 3.25)
 
@@ -27,7 +30,8 @@ set(mixed-types_GNU
     "bind ... 'int&' ... 'double'"
     "bind ... 'double&' ... 'int'"
     "bind ... 'char&' ... 'double'"
-    "bind ... 'bool&' ... 'double'")
+    "bind ... 'bool&' ... 'double'"
+    "candidate ... 'void mySwap(std::string&, std::string&)' => no known conversion ... 'int' to 'std::string&'")
 set(mixed-types_Clang
     "no matching function for call to 'mySwap'"
     "not viable ... 'int' to 'std::string &' ... 1st argument"
@@ -98,11 +102,29 @@ if(status EQUAL 0)
         "so it no longer shows what it is there to show:\n  ${command}")
 endif()
 
-set(missing)
-foreach(words IN LISTS expected)
+# Whether a line of the diagnostic holds the given words, in their order.
+function(says words result)
     string(REGEX REPLACE "([][.*+?^$(){}|\\])" "\\\\\\1" pattern "${words}")
     string(REPLACE " \\.\\.\\. " "[^\n]*" pattern "${pattern}")
-    if(NOT diagnostic MATCHES "${pattern}")
+    if(diagnostic MATCHES "${pattern}")
+        set(${result} TRUE PARENT_SCOPE)
+    else()
+        set(${result} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+set(missing)
+foreach(entry IN LISTS expected)
+    set(words "${entry}")
+    if(entry MATCHES "^(.*) => (.*)$")
+        set(words "${CMAKE_MATCH_2}")
+        says("${CMAKE_MATCH_1}" listed)
+        if(NOT listed)
+            continue()
+        endif()
+    endif()
+    says("${words}" found)
+    if(NOT found)
         string(APPEND missing "\n  ${words}")
     endif()
 endforeach()
