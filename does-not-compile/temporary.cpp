@@ -4,7 +4,8 @@
 
 #include "../main.cpp"  // the program, so that the call meets its own five overloads
 
-// Never called: compiling it is the example. Being inline, it is not kept.
+// Never called: the example is its compilation. Inline, so that no
+// compiler warns that nothing calls it.
 inline void swapWithATemporary()
 {
     int i1 = 1;
