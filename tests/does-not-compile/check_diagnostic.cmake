@@ -1,0 +1,136 @@
+# Compiles one example of does-not-compile/ and passes only when the compile
+# fails with the diagnostic the example is there to show:
+#
+#   cmake -DCASE=<name> -DSOURCE=<example.cpp> -DCOMPILER_ID=<GNU|Clang>
+#         "-DCOMPILE=<compiler>;<flag>;..." -P check_diagnostic.cmake
+#
+# Each expectation below is the essential words of one diagnostic line, in
+# their order on that line, with " ... " for whatever stands between them:
+# compilers reword their notes from version to version, but these words stay.
+# "A => B" expects B only where A is there: a line that g++ 14 and later
+# print and g++ 12 leaves out.
+#
+# clang++ says that no function matches, and lists all five overloads with
+# the reason each is not viable. g++ lists the overloads that nearly match,
+# first or alone; where only one does, as for a constant, a float or a
+# temporary, it reports that overload's error instead, and names the
+# argument it fails on.
+
+cmake_policy(VERSION 3.25)
+
+foreach(var IN ITEMS CASE SOURCE COMPILE)
+    if(NOT ${var})
+        message(FATAL_ERROR "check_diagnostic.cmake: ${var} is not set")
+    endif()
+endforeach()
+
+# mySwap(i1, d1): an int and a double.
+set(mixed-types_GNU
+    "no matching function for call to 'mySwap(int&, double&)'"
+    "bind ... 'int&' ... 'double'"
+    "bind ... 'double&' ... 'int'"
+    "bind ... 'char&' ... 'double'"
+    "bind ... 'bool&' ... 'double'"
+    "candidate ... 'void mySwap(std::string&, std::string&)' => no known conversion ... 'int' to 'std::string&'")
+set(mixed-types_Clang
+    "no matching function for call to 'mySwap'"
+    "not viable ... 'int' to 'std::string &' ... 1st argument"
+    "not viable ... 'double' to 'int &' ... 2nd argument"
+    "not viable ... 'int' to 'double &' ... 1st argument"
+    "not viable ... 'int' to 'char &' ... 1st argument"
+    "not viable ... 'int' to 'bool &' ... 1st argument")
+
+# mySwap(f1, f2): two floats.
+set(outside-the-set_GNU
+    "bind ... 'double&' ... 'float'"
+    "argument 1 of 'void mySwap(double&, double&)'")
+set(outside-the-set_Clang
+    "no matching function for call to 'mySwap'"
+    "not viable ... 'float' to 'std::string &' ... 1st argument"
+    "not viable ... 'float' to 'int &' ... 1st argument"
+    "not viable ... 'float' to 'double &' ... 1st argument"
+    "not viable ... 'float' to 'char &' ... 1st argument"
+    "not viable ... 'float' to 'bool &' ... 1st argument")
+
+# mySwap(i1, i2) with two constant ints.
+set(constant_GNU
+    "'int&' ... 'const int' ... discards qualifiers"
+    "argument 1 of 'void mySwap(int&, int&)'")
+set(constant_Clang
+    "no matching function for call to 'mySwap'"
+    "not viable ... 'const int' to 'std::string &' ... 1st argument"
+    "not viable ... 1st argument ... 'const int' ... lose const qualifier"
+    "not viable ... 'const int' to 'double &' ... 1st argument"
+    "not viable ... 'const int' to 'char &' ... 1st argument"
+    "not viable ... 'const int' to 'bool &' ... 1st argument")
+
+# mySwap(i1, 2): a variable and a temporary.
+set(temporary_GNU
+    "bind ... 'int&' ... rvalue ... 'int'"
+    "argument 2 of 'void mySwap(int&, int&)'")
+set(temporary_Clang
+    "no matching function for call to 'mySwap'"
+    "not viable ... 'int' to 'std::string &' ... 1st argument"
+    "not viable ... expects an lvalue ... 2nd argument"
+    "not viable ... 'int' to 'double &' ... 1st argument"
+    "not viable ... 'int' to 'char &' ... 1st argument"
+    "not viable ... 'int' to 'bool &' ... 1st argument")
+
+if(NOT DEFINED ${CASE}_GNU)
+    message(FATAL_ERROR "check_diagnostic.cmake: no expectations for the example ${CASE}")
+endif()
+if(COMPILER_ID STREQUAL "GNU")
+    set(expected ${${CASE}_GNU})
+elseif(COMPILER_ID MATCHES "Clang")
+    set(expected ${${CASE}_Clang})
+else()
+    # Another compiler's words are unknown here; it must still refuse the call.
+    set(expected "mySwap")
+endif()
+
+# The C locale keeps the messages in English and their quotes plain.
+set(ENV{LC_ALL} C)
+execute_process(
+    COMMAND ${COMPILE} -fdiagnostics-color=never -fsyntax-only "${SOURCE}"
+    OUTPUT_VARIABLE diagnostic
+    ERROR_VARIABLE diagnostic
+    RESULT_VARIABLE status)
+list(JOIN COMPILE " " command)
+
+if(status EQUAL 0)
+    message(FATAL_ERROR "does-not-compile.${CASE}: ${SOURCE} compiles, "
+        "so it no longer shows what it is there to show:\n  ${command}")
+endif()
+
+# Whether a line of the diagnostic holds the given words, in their order.
+function(says words result)
+    string(REGEX REPLACE "([][.*+?^$(){}|\\])" "\\\\\\1" pattern "${words}")
+    string(REPLACE " \\.\\.\\. " "[^\n]*" pattern "${pattern}")
+    if(diagnostic MATCHES "${pattern}")
+        set(${result} TRUE PARENT_SCOPE)
+    else()
+        set(${result} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+set(missing)
+foreach(entry IN LISTS expected)
+    set(words "${entry}")
+    if(entry MATCHES "^(.*) => (.*)$")
+        set(words "${CMAKE_MATCH_2}")
+        says("${CMAKE_MATCH_1}" listed)
+        if(NOT listed)
+            continue()
+        endif()
+    endif()
+    says("${words}" found)
+    if(NOT found)
+        string(APPEND missing "\n  ${words}")
+    endif()
+endforeach()
+if(missing)
+    string(REPLACE "\n" "\n  " diagnostic "  ${diagnostic}")
+    message(FATAL_ERROR "does-not-compile.${CASE}: the compiler refuses ${SOURCE}, "
+        "but no line of its diagnostic says${missing}\n"
+        "The command:\n  ${command}\nThe diagnostic:\n${diagnostic}")
+endif()
