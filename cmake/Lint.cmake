@@ -12,7 +12,13 @@ set(lint_sources
     tests/main_under_test.cpp
     tests/report_test.cpp
     tests/swap_test.cpp)
-set(format_sources ${lint_sources} tests/program.h tests/string_pair.h)
+# The examples that do not compile are formatted, but clang-tidy could only
+# repeat their errors.
+set(format_sources ${lint_sources} tests/program.h tests/string_pair.h
+    does-not-compile/constant.cpp
+    does-not-compile/mixed-types.cpp
+    does-not-compile/outside-the-set.cpp
+    does-not-compile/temporary.cpp)
 
 find_program(CLANG_FORMAT clang-format)
 if(CLANG_FORMAT)
