@@ -79,7 +79,7 @@ endfunction()
 
 # Appends one row of the table to the variable table.
 macro(table_row mode program floor added)
-    column("${mode}" 36 c1)
+    column("${mode}" 44 c1)
     column("${program}" -16 c2)
     column("${floor}" -10 c3)
     column("${added}" -11 c4)
@@ -122,26 +122,31 @@ startup_thousands(${default_count} default_text)
 startup_thousands(${cheapest_floor} cheapest_floor_text)
 startup_thousands(${added_count} added_text)
 
-string(CONCAT report
-    "Start-up, instructions of the whole process (valgrind --tool=callgrind, empty environment):\n\n"
-    "${table}\n"
-    "  default, ${DESCRIPTION_${DEFAULT_MODE}}: ${default_text}\n"
-    "  cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}: ${cheapest_floor_text}\n"
-    "  added over that floor: ${added_text}\n"
-    "  ratio: ${count_ratio}")
+# Appends one line of a summary, its label and its figure, to report.
+macro(summary_line label figure)
+    column("${label}" 52 c1)
+    column("${figure}" -12 c2)
+    string(APPEND report "  ${c1}${c2}\n")
+endmacro()
+
+set(report "Start-up, instructions of the whole process (valgrind --tool=callgrind, empty environment):\n\n${table}\n")
+summary_line("default, ${DESCRIPTION_${DEFAULT_MODE}}" "${default_text}")
+summary_line("cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}" "${cheapest_floor_text}")
+summary_line("added over that floor" "${added_text}")
+summary_line("ratio" "${count_ratio}")
 
 if(cheapest_static STREQUAL "")
     set(failure "")
-    string(APPEND report "\n\nNo static mode links here, so there is no cheaper link to hold the default to.")
+    string(APPEND report "\nNo static mode links here, so there is no cheaper link to hold the default to.\n")
 else()
     startup_gate(${default_count} ${cheapest_static} failure)
     if(failure STREQUAL "")
         if(DEFAULT_MODE STREQUAL cheapest_static_mode)
-            set(verdict "it is the cheapest static mode")
+            set(verdict "the cheapest static mode of this toolchain")
         else()
             set(verdict "within ${STARTUP_GATE_PERCENT}% of the cheapest, ${DESCRIPTION_${cheapest_static_mode}}")
         endif()
-        string(APPEND report "\n\nThe default, ${DESCRIPTION_${DEFAULT_MODE}}: ${verdict}.")
+        string(APPEND report "\nThe default, ${DESCRIPTION_${DEFAULT_MODE}}: ${verdict}.\n")
     endif()
 endif()
 
@@ -197,17 +202,19 @@ if(HYPERFINE AND failure STREQUAL "")
     startup_microseconds(${default_ns} default_us)
     startup_microseconds(${floor_ns} floor_us)
     startup_ratio(${ratio_x10000} 10000 time_ratio)
-    string(APPEND report "\n\n"
-        "Start-up, wall-clock (hyperfine -N, empty environment), ${rounds} rounds of ${runs} runs each,\n"
-        "the default and the cheapest floor side by side, the one timed first alternating by round:\n"
-        "  default, ${DESCRIPTION_${DEFAULT_MODE}}: ${default_us} us (median of the rounds' medians)\n"
-        "  cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}: ${floor_us} us\n"
-        "  ratio: ${time_ratio} (median of the rounds' ratios)")
+    string(APPEND report "\n"
+        "Start-up, wall-clock (hyperfine -N, empty environment): ${rounds} rounds of ${runs} runs of\n"
+        "each, the one timed first alternating from round to round; medians of the rounds' medians,\n"
+        "and the median of the rounds' ratios:\n\n")
+    summary_line("default, ${DESCRIPTION_${DEFAULT_MODE}}" "${default_us} us")
+    summary_line("cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}" "${floor_us} us")
+    summary_line("ratio" "${time_ratio}")
 elseif(failure STREQUAL "")
-    string(APPEND report "\n\nhyperfine is not installed, so the wall-clock timing is skipped.")
+    string(APPEND report "\nhyperfine is not installed, so the wall-clock timing is skipped.")
 endif()
 
 # One report on standard output, after the build tool's own lines.
+string(REGEX REPLACE "\n+$" "" report "${report}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${report}")
 if(NOT failure STREQUAL "")
     message(FATAL_ERROR "bench: ${failure}")

@@ -24,7 +24,9 @@
 #                              static-pie, static-pie-relr, and always dynamic
 #   SWAP_OVERLOADS_LINK_MODE   the program's mode: the first of the chain
 #                              below that links, or dynamic where
-#                              SWAP_OVERLOADS_STATIC is OFF
+#                              SWAP_OVERLOADS_STATIC is OFF or the build is
+#                              sanitized
+#   SWAP_OVERLOADS_SANITIZED   whether the flags build with a sanitizer
 #
 # and swap_overloads_link_as(<target> <mode>) links a target in a mode.
 
@@ -81,11 +83,23 @@ endfunction()
 set(SWAP_OVERLOADS_LINK_MODES dynamic)
 set(SWAP_OVERLOADS_LINK_MODE dynamic)
 
-if(SWAP_OVERLOADS_STATIC)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+set(SWAP_OVERLOADS_SANITIZED FALSE)
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fsanitize=")
+    set(SWAP_OVERLOADS_SANITIZED TRUE)
+endif()
+
+if(NOT SWAP_OVERLOADS_STATIC)
+    message(STATUS "swap-overloads: links normally, as SWAP_OVERLOADS_STATIC is OFF")
+elseif(SWAP_OVERLOADS_SANITIZED)
+    # g++ refuses -static with a sanitizer, but links -static-pie with one,
+    # and that program stops in the sanitizer's start-up: a link check alone
+    # would not see it.
+    message(STATUS "swap-overloads: links normally, as the sanitizers' runtimes need the dynamic loader")
+else()
     # A cached check is only as good as the compiler and flags it ran with:
-    # flags added to an existing build (-fsanitize=address, say) can make a
+    # flags added to an existing build (-flto, a sysroot, say) can make a
     # mode stop linking. So every check runs again whenever those change.
-    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     set(inputs
         "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_COMPILER_VERSION}" "${CMAKE_SYSROOT}"
         "${CMAKE_CXX_FLAGS}" "${CMAKE_CXX_FLAGS_${config}}"
@@ -137,6 +151,4 @@ if(SWAP_OVERLOADS_STATIC)
     else()
         message(STATUS "swap-overloads: links ${SWAP_OVERLOADS_LINK_DESCRIPTION_${SWAP_OVERLOADS_LINK_MODE}}, since ${reason}")
     endif()
-else()
-    message(STATUS "swap-overloads: links normally, as SWAP_OVERLOADS_STATIC is OFF")
 endif()
