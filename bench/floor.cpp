@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark: the ten lines of swap-overloads,
-// each written by a write call of its own, from a static program that does
-// nothing else.
+// each written by a write call of its own, from a program that does nothing
+// else. The benchmark links it in every mode it links the program in.
 
 #include <unistd.h>
 

@@ -1,23 +1,32 @@
-# Measures the start-up of the program against the floor, a static program
-# that makes the same ten write calls and nothing else:
+# Measures the start-up of the default program against the program and the
+# floor (the same ten write calls and nothing else) in every link mode the
+# toolchain has, and fails where the default is not the cheapest:
 #
-#   cmake -DVALGRIND=<valgrind> -DENV=<env> -DPROGRAM=<binary> -DFLOOR=<binary>
-#         -DWORK_DIR=<dir> [-DHYPERFINE=<hyperfine>] -P startup.cmake
+#   cmake -DVALGRIND=<valgrind> -DENV=<env> -DWORK_DIR=<dir>
+#         -DDEFAULT=<binary> -DDEFAULT_MODE=<mode> -DMODES=<mode>,<mode>...
+#         -DPROGRAM_<mode>=<binary> -DFLOOR_<mode>=<binary>
+#         -DDESCRIPTION_<mode>=<words> [-DHYPERFINE=<hyperfine>] -P startup.cmake
 #
-# It counts the instructions of each whole process under callgrind, and
-# prints both counts, what the program adds over the floor, and their ratio.
-# Where hyperfine is installed, it also times both side by side.
+# It counts the instructions of each whole process under callgrind and
+# prints one table of them, then the default's count, the cheapest floor,
+# what the program adds over it and their ratio. Where hyperfine is
+# installed, it also times the default and the cheapest floor side by side.
 #
-# Both run in the same empty environment, with nothing inherited from the
-# caller: the C library's start-up reads every environment variable, so an
-# inherited environment would move the counts with the caller's shell.
-# Instruction counts, unlike times, then come out the same from run to run.
+# Everything runs in the same empty environment, with nothing inherited from
+# the caller: the C library's start-up reads every environment variable, so
+# an inherited environment would move the counts with the caller's shell.
+# Instruction counts, unlike times, then come out the same from run to run,
+# which is what lets them be a gate.
 
-foreach(var IN ITEMS VALGRIND ENV)
+cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/report.cmake)
+
+foreach(var IN ITEMS VALGRIND ENV WORK_DIR DEFAULT DEFAULT_MODE MODES)
     if(NOT ${var})
-        message(FATAL_ERROR "bench: ${var} is not found; the benchmark needs valgrind and env")
+        message(FATAL_ERROR "bench: ${var} is not set; the benchmark needs valgrind and env")
     endif()
 endforeach()
+string(REPLACE "," ";" MODES "${MODES}")
 
 # The empty environment every measured command starts in.
 set(clean_env "${ENV}" -i)
@@ -37,101 +46,176 @@ function(count_instructions name binary out_var)
     set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# Sets out_var to numerator / denominator, rounded to two decimals.
-function(ratio numerator denominator out_var)
-    math(EXPR hundredths "(${numerator} * 100 + ${denominator} / 2) / ${denominator}")
-    math(EXPR whole "${hundredths} / 100")
-    math(EXPR fraction "${hundredths} % 100")
-    if(fraction LESS 10)
-        set(fraction "0${fraction}")
+# Fails unless the run left in <name>.out wrote what the default wrote, or
+# it measures something else.
+function(check_output name)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/default.out" "${WORK_DIR}/${name}.out"
+        RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        message(FATAL_ERROR "bench: ${name} does not write what the default program writes")
     endif()
-    set(${out_var} "${whole}.${fraction}" PARENT_SCOPE)
 endfunction()
 
-# Sets out_var to the whole nanoseconds in seconds, a decimal number as JSON
-# writes it (0.000412, or 4.12e-4): CMake's math knows only integers.
-function(nanoseconds seconds out_var)
-    if(NOT seconds MATCHES "^([0-9]+)(\\.([0-9]+))?([eE]([-+]?[0-9]+))?$")
-        message(FATAL_ERROR "bench: not a number of seconds: ${seconds}")
+# Sets out_var to text left-aligned in width columns, or right-aligned where
+# width is negative.
+function(column text width out_var)
+    string(LENGTH "${text}" length)
+    if(width LESS 0)
+        math(EXPR pad "-${width} - ${length}")
+    else()
+        math(EXPR pad "${width} - ${length}")
     endif()
-    set(digits "${CMAKE_MATCH_1}${CMAKE_MATCH_3}")
-    set(exponent "${CMAKE_MATCH_5}")
-    if(exponent STREQUAL "")
-        set(exponent 0)
+    set(padding "")
+    if(pad GREATER 0)
+        string(REPEAT " " ${pad} padding)
     endif()
-    # The digits before the decimal point, once scaled to nanoseconds.
-    string(LENGTH "${CMAKE_MATCH_1}" whole_digits)
-    math(EXPR keep "${whole_digits} + ${exponent} + 9")
-    string(LENGTH "${digits}" length)
-    while(length LESS keep)
-        string(APPEND digits 0)
-        math(EXPR length "${length} + 1")
-    endwhile()
-    if(keep LESS_EQUAL 0)
-        set(${out_var} 0 PARENT_SCOPE)
-        return()
+    if(width LESS 0)
+        set(${out_var} "${padding}${text}" PARENT_SCOPE)
+    else()
+        set(${out_var} "${text}${padding}" PARENT_SCOPE)
     endif()
-    string(SUBSTRING "${digits}" 0 ${keep} digits)
-    string(REGEX MATCH "^0*([0-9]+)$" digits "${digits}")
-    set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# Sets out_var to nanoseconds as microseconds with one decimal.
-function(microseconds nanoseconds out_var)
-    math(EXPR tenths "(${nanoseconds} + 50) / 100")
-    math(EXPR whole "${tenths} / 10")
-    math(EXPR fraction "${tenths} % 10")
-    set(${out_var} "${whole}.${fraction}" PARENT_SCOPE)
-endfunction()
+# Appends one row of the table to the variable table.
+macro(table_row mode program floor added)
+    column("${mode}" 44 c1)
+    column("${program}" -16 c2)
+    column("${floor}" -10 c3)
+    column("${added}" -11 c4)
+    string(APPEND table "  ${c1}${c2}${c3}${c4}\n")
+endmacro()
 
-count_instructions(program "${PROGRAM}" program_count)
-count_instructions(floor "${FLOOR}" floor_count)
+count_instructions(default "${DEFAULT}" default_count)
 
-# Both must have written the same bytes, or the floor measures something else.
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/program.out" "${WORK_DIR}/floor.out"
-    RESULT_VARIABLE differs)
-if(NOT differs EQUAL 0)
-    message(FATAL_ERROR "bench: the floor does not write what the program writes")
+set(table "")
+table_row("link mode" "swap-overloads" "floor" "added")
+set(cheapest_static "")
+set(cheapest_floor "")
+foreach(mode IN LISTS MODES)
+    count_instructions(program-${mode} "${PROGRAM_${mode}}" program_count)
+    count_instructions(floor-${mode} "${FLOOR_${mode}}" floor_count)
+    check_output(program-${mode})
+    check_output(floor-${mode})
+    if(mode MATCHES "^static" AND (cheapest_static STREQUAL "" OR program_count LESS cheapest_static))
+        set(cheapest_static ${program_count})
+        set(cheapest_static_mode ${mode})
+    endif()
+    if(cheapest_floor STREQUAL "" OR floor_count LESS cheapest_floor)
+        set(cheapest_floor ${floor_count})
+        set(cheapest_floor_mode ${mode})
+    endif()
+    math(EXPR added "${program_count} - ${floor_count}")
+    startup_thousands(${program_count} program_text)
+    startup_thousands(${floor_count} floor_text)
+    startup_thousands(${added} added_text)
+    set(label "${DESCRIPTION_${mode}}")
+    if(mode STREQUAL DEFAULT_MODE)
+        string(APPEND label " (default)")
+    endif()
+    table_row("${label}" "${program_text}" "${floor_text}" "${added_text}")
+endforeach()
+
+math(EXPR added_count "${default_count} - ${cheapest_floor}")
+startup_ratio(${default_count} ${cheapest_floor} count_ratio)
+startup_thousands(${default_count} default_text)
+startup_thousands(${cheapest_floor} cheapest_floor_text)
+startup_thousands(${added_count} added_text)
+
+# Appends one line of a summary, its label and its figure, to report.
+macro(summary_line label figure)
+    column("${label}" 52 c1)
+    column("${figure}" -12 c2)
+    string(APPEND report "  ${c1}${c2}\n")
+endmacro()
+
+set(report "Start-up, instructions of the whole process (valgrind --tool=callgrind, empty environment):\n\n${table}\n")
+summary_line("default, ${DESCRIPTION_${DEFAULT_MODE}}" "${default_text}")
+summary_line("cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}" "${cheapest_floor_text}")
+summary_line("added over that floor" "${added_text}")
+summary_line("ratio" "${count_ratio}")
+
+if(cheapest_static STREQUAL "")
+    set(failure "")
+    string(APPEND report "\nNo static mode links here, so there is no cheaper link to hold the default to.\n")
+else()
+    startup_gate(${default_count} ${cheapest_static} failure)
+    if(failure STREQUAL "")
+        if(DEFAULT_MODE STREQUAL cheapest_static_mode)
+            set(verdict "the cheapest static mode of this toolchain")
+        else()
+            set(verdict "within ${STARTUP_GATE_PERCENT}% of the cheapest, ${DESCRIPTION_${cheapest_static_mode}}")
+        endif()
+        string(APPEND report "\nThe default, ${DESCRIPTION_${DEFAULT_MODE}}: ${verdict}.\n")
+    endif()
 endif()
 
-math(EXPR added_count "${program_count} - ${floor_count}")
-ratio(${program_count} ${floor_count} count_ratio)
-
-string(CONCAT report
-    "Start-up, instructions of the whole process (valgrind --tool=callgrind, empty environment):\n"
-    "  swap-overloads: ${program_count}\n"
-    "  floor:          ${floor_count}\n"
-    "  added:          ${added_count}\n"
-    "  ratio:          ${count_ratio}")
-
-if(HYPERFINE)
-    # Medians of 2,000 runs each, after 100 to warm up, with no shell between.
-    set(json "${WORK_DIR}/hyperfine.json")
-    execute_process(
-        COMMAND ${clean_env} "${HYPERFINE}" -N --warmup 100 --runs 2000 --style none
-            --export-json "${json}" "${PROGRAM}" "${FLOOR}"
-        ERROR_VARIABLE errors
-        RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "bench: hyperfine failed:\n${errors}")
-    endif()
-    file(READ "${json}" results)
-    string(JSON program_median GET "${results}" results 0 median)
-    string(JSON floor_median GET "${results}" results 1 median)
-    nanoseconds("${program_median}" program_ns)
-    nanoseconds("${floor_median}" floor_ns)
-    microseconds(${program_ns} program_us)
-    microseconds(${floor_ns} floor_us)
-    ratio(${program_ns} ${floor_ns} time_ratio)
-    string(APPEND report "\n\n"
-        "Start-up, wall-clock median of 2000 runs each (hyperfine -N, empty environment):\n"
-        "  swap-overloads: ${program_us} us\n"
-        "  floor:          ${floor_us} us\n"
-        "  ratio:          ${time_ratio}")
-else()
-    string(APPEND report "\n\nhyperfine is not installed, so the wall-clock timing is skipped.")
+if(HYPERFINE AND failure STREQUAL "")
+    # The command timed first in a round comes out slower than the same one
+    # timed second, so the order alternates from round to round, and the
+    # ratio is the median of the rounds' ratios.
+    set(rounds 7)
+    set(runs 400)
+    set(ratios "")
+    set(default_medians "")
+    set(floor_medians "")
+    set(floor "${FLOOR_${cheapest_floor_mode}}")
+    foreach(round RANGE 1 ${rounds})
+        math(EXPR parity "${round} % 2")
+        set(floor_first OFF)
+        if(parity EQUAL 0)
+            set(floor_first ON)
+            set(commands "${floor}" "${DEFAULT}")
+        else()
+            set(commands "${DEFAULT}" "${floor}")
+        endif()
+        set(json_file "${WORK_DIR}/hyperfine-${round}.json")
+        execute_process(
+            COMMAND ${clean_env} "${HYPERFINE}" -N --warmup 100 --runs ${runs} --style none
+                --export-json "${json_file}" ${commands}
+            OUTPUT_QUIET
+            ERROR_VARIABLE errors
+            RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "bench: hyperfine failed:\n${errors}")
+        endif()
+        file(READ "${json_file}" json)
+        startup_hyperfine_median("${json}" 0 first)
+        startup_hyperfine_median("${json}" 1 second)
+        startup_nanoseconds("${first}" first_ns)
+        startup_nanoseconds("${second}" second_ns)
+        if(floor_first)
+            set(default_ns ${second_ns})
+            set(floor_ns ${first_ns})
+        else()
+            set(default_ns ${first_ns})
+            set(floor_ns ${second_ns})
+        endif()
+        list(APPEND default_medians ${default_ns})
+        list(APPEND floor_medians ${floor_ns})
+        math(EXPR ratio_x10000 "(${default_ns} * 10000 + ${floor_ns} / 2) / ${floor_ns}")
+        list(APPEND ratios ${ratio_x10000})
+    endforeach()
+    startup_median("${default_medians}" default_ns)
+    startup_median("${floor_medians}" floor_ns)
+    startup_median("${ratios}" ratio_x10000)
+    startup_microseconds(${default_ns} default_us)
+    startup_microseconds(${floor_ns} floor_us)
+    startup_ratio(${ratio_x10000} 10000 time_ratio)
+    string(APPEND report "\n"
+        "Start-up, wall-clock (hyperfine -N, empty environment): ${rounds} rounds of ${runs} runs of\n"
+        "each, the one timed first alternating from round to round; medians of the rounds' medians,\n"
+        "and the median of the rounds' ratios:\n\n")
+    summary_line("default, ${DESCRIPTION_${DEFAULT_MODE}}" "${default_us} us")
+    summary_line("cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}" "${floor_us} us")
+    summary_line("ratio" "${time_ratio}")
+elseif(failure STREQUAL "")
+    string(APPEND report "\nhyperfine is not installed, so the wall-clock timing is skipped.")
 endif()
 
 # One report on standard output, after the build tool's own lines.
+string(REGEX REPLACE "\n+$" "" report "${report}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${report}")
+if(NOT failure STREQUAL "")
+    message(FATAL_ERROR "bench: ${failure}, ${DESCRIPTION_${cheapest_static_mode}}")
+endif()
