@@ -14,11 +14,13 @@ option(SWAP_OVERLOADS_DEBIAN_FLAGS
     "Build the program with Debian's build flags, hardening included: dpkg-buildflags's where it is installed, else a fixed list of the same protections"
     OFF)
 
-# Debian builds its own packages with the flags dpkg-buildflags gives. The
-# optimisation level and the debug information stay the build type's (the
-# package preset chooses Release), so its -O and -g are dropped, and so is
-# nothing else. A cross build, or -DSWAP_OVERLOADS_DPKG_BUILDFLAGS=OFF, takes
-# the fixed list: dpkg-buildflags describes the machine it runs on.
+# Debian builds its own packages with the flags dpkg-buildflags gives, here
+# with hardening=+all. The optimisation level and the debug information stay
+# with CMake's build type: Debian's CMake helper picks the build type None and
+# lets dpkg-buildflags' -O2 -g decide, while the package preset picks Release,
+# so those -O and -g are dropped and the rest kept. A cross build, or
+# -DSWAP_OVERLOADS_DPKG_BUILDFLAGS=OFF, takes the fixed list instead, since
+# dpkg-buildflags describes the machine it runs on.
 if(SWAP_OVERLOADS_DEBIAN_FLAGS)
     find_program(SWAP_OVERLOADS_DPKG_BUILDFLAGS dpkg-buildflags)
     set(compile_flags)
@@ -45,18 +47,20 @@ if(SWAP_OVERLOADS_DEBIAN_FLAGS)
         message(STATUS "swap-overloads: Debian's build flags, from ${SWAP_OVERLOADS_DPKG_BUILDFLAGS}")
     else()
         # What dpkg-buildflags gives with hardening=+all on Debian 13, for
-        # the processors where it gives more than the rest.
+        # the processors where it gives more than the rest. Every compiler
+        # that builds the project takes the first four; the protections are
+        # left out where the compiler does not know them, and the
+        # configure output says so.
         include(CheckCXXCompilerFlag)
         include(CheckLinkerFlag)
-        set(wanted -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2
-            -fstack-protector-strong -fstack-clash-protection
-            -Wformat -Werror=format-security)
+        set(compile_flags -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security)
+        set(protections -fstack-protector-strong -fstack-clash-protection)
         if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i.86)$")
-            list(APPEND wanted -fcf-protection)
+            list(APPEND protections -fcf-protection)
         elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
-            list(APPEND wanted -mbranch-protection=standard)
+            list(APPEND protections -mbranch-protection=standard)
         endif()
-        foreach(flag IN LISTS wanted)
+        foreach(flag IN LISTS protections)
             string(MAKE_C_IDENTIFIER "SWAP_OVERLOADS_CXX_HAS${flag}" has_flag)
             check_cxx_compiler_flag(${flag} ${has_flag})
             if(${has_flag})
@@ -76,7 +80,9 @@ if(SWAP_OVERLOADS_DEBIAN_FLAGS)
         endforeach()
         message(STATUS "swap-overloads: a fixed list of Debian's hardening flags, since dpkg-buildflags is not used")
     endif()
-    target_compile_options(swap-overloads PRIVATE ${compile_flags})
+    # Before the project's warnings, so that Debian's -Wformat does not
+    # lower their -Wformat=2.
+    target_compile_options(swap-overloads BEFORE PRIVATE ${compile_flags})
     target_link_options(swap-overloads PRIVATE ${link_flags})
     # A position-independent executable, which Debian's compilers make by
     # default and others may not.
@@ -87,14 +93,16 @@ endif()
 
 # Debian's strip step also removes the .comment and .note sections, which
 # cmake --install --strip, and so CPack, keeps.
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(
-            COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:swap-overloads>\"
-            COMMAND_ERROR_IS_FATAL ANY)
-    endif()"
-    COMPONENT program)
+if(CMAKE_STRIP)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(
+                COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:swap-overloads>\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()"
+        COMPONENT program)
+endif()
 
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME swap-overloads)
