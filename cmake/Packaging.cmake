@@ -124,9 +124,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/package-components.cmake")
-# Run on each package's staged files, and on the .deb. The changelog is checked and read at
-# packing time, so that a version bump breaks packing alone, and only until
-# the changelog has its entry.
+# Scripts CPack runs on each package's staged files, and on the finished
+# .deb, so that two packs of the same sources give the same bytes. The
+# changelog is checked and read at packing time, so that a version bump
+# breaks packing alone, and only until the changelog has its entry.
 set(CPACK_SWAP_OVERLOADS_CHANGELOG "${PROJECT_SOURCE_DIR}/packaging/changelog")
 set(CPACK_PRE_BUILD_SCRIPTS
     "${PROJECT_SOURCE_DIR}/packaging/date-from-changelog.cmake"
