@@ -5,8 +5,106 @@
 # The .tar.gz holds what cmake --install installs. The .deb follows Debian's
 # rules instead: a gzipped manual page, the licence as the machine-readable
 # copyright file, and a gzipped changelog. Which install components go into
-# which package is set in packaging/per-generator.cmake.
+# which package is set in packaging/package-components.cmake.
+#
+# The source package, a .tar.gz of the source tree without .git and without
+# any build, comes from: cmake --build build/package --target package_source
 
+option(SWAP_OVERLOADS_DEBIAN_FLAGS
+    "Build the program with Debian's build flags, hardening included: dpkg-buildflags's where it is installed, else a fixed list of the same protections"
+    OFF)
+
+# Debian builds its own packages with the flags dpkg-buildflags gives, here
+# with hardening=+all. The optimisation level and the debug information stay
+# with CMake's build type: Debian's CMake helper picks the build type None and
+# lets dpkg-buildflags' -O2 -g decide, while the package preset picks Release,
+# so those -O and -g are dropped and the rest kept. A cross build, or
+# -DSWAP_OVERLOADS_DPKG_BUILDFLAGS=OFF, takes the fixed list instead, since
+# dpkg-buildflags describes the machine it runs on.
+if(SWAP_OVERLOADS_DEBIAN_FLAGS)
+    find_program(SWAP_OVERLOADS_DPKG_BUILDFLAGS dpkg-buildflags)
+    set(compile_flags)
+    set(link_flags)
+    if(SWAP_OVERLOADS_DPKG_BUILDFLAGS AND NOT CMAKE_CROSSCOMPILING)
+        foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
+            # Run from the source directory, whose path its -ffile-prefix-map
+            # then keeps out of the program.
+            execute_process(
+                COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                    "${SWAP_OVERLOADS_DPKG_BUILDFLAGS}" --get ${kind}
+                WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                OUTPUT_VARIABLE flags
+                OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+            separate_arguments(flags UNIX_COMMAND "${flags}")
+            list(FILTER flags EXCLUDE REGEX "^-[Og]")
+            if(kind STREQUAL "LDFLAGS")
+                list(APPEND link_flags ${flags})
+            else()
+                list(APPEND compile_flags ${flags})
+            endif()
+        endforeach()
+        message(STATUS "swap-overloads: Debian's build flags, from ${SWAP_OVERLOADS_DPKG_BUILDFLAGS}")
+    else()
+        # What dpkg-buildflags gives with hardening=+all on Debian 13, for
+        # the processors where it gives more than the rest. Every compiler
+        # that builds the project takes the first four; the protections are
+        # left out where the compiler does not know them, and the
+        # configure output says so.
+        include(CheckCXXCompilerFlag)
+        include(CheckLinkerFlag)
+        set(compile_flags -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security)
+        set(protections -fstack-protector-strong -fstack-clash-protection)
+        if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i.86)$")
+            list(APPEND protections -fcf-protection)
+        elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+            list(APPEND protections -mbranch-protection=standard)
+        endif()
+        foreach(flag IN LISTS protections)
+            string(MAKE_C_IDENTIFIER "SWAP_OVERLOADS_CXX_HAS${flag}" has_flag)
+            check_cxx_compiler_flag(${flag} ${has_flag})
+            if(${has_flag})
+                list(APPEND compile_flags ${flag})
+            else()
+                message(STATUS "swap-overloads: the compiler does not take ${flag}")
+            endif()
+        endforeach()
+        foreach(flag IN ITEMS -Wl,-z,relro -Wl,-z,now)
+            string(MAKE_C_IDENTIFIER "SWAP_OVERLOADS_LD_HAS${flag}" has_flag)
+            check_linker_flag(CXX ${flag} ${has_flag})
+            if(${has_flag})
+                list(APPEND link_flags ${flag})
+            else()
+                message(STATUS "swap-overloads: the linker does not take ${flag}")
+            endif()
+        endforeach()
+        message(STATUS "swap-overloads: a fixed list of Debian's hardening flags, since dpkg-buildflags is not used")
+    endif()
+    # Before the project's warnings, so that Debian's -Wformat does not
+    # lower their -Wformat=2.
+    target_compile_options(swap-overloads BEFORE PRIVATE ${compile_flags})
+    target_link_options(swap-overloads PRIVATE ${link_flags})
+    # A position-independent executable, which Debian's compilers make by
+    # default and others may not.
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    set_target_properties(swap-overloads PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endif()
+
+# Debian's strip step also removes the .comment and .note sections, which
+# cmake --install --strip, and so CPack, keeps.
+if(CMAKE_STRIP)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(
+                COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:swap-overloads>\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()"
+        COMPONENT program)
+endif()
+
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME swap-overloads)
 set(CPACK_PACKAGE_VENDOR "The swap-overloads authors")
 set(CPACK_PACKAGE_CONTACT "The swap-overloads authors <swap-overloads@example.org>")
@@ -25,7 +123,16 @@ set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/per-generator.cmake")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/package-components.cmake")
+# Scripts CPack runs on each package's staged files, and on the finished
+# .deb, so that two packs of the same sources give the same bytes. The
+# changelog is checked and read at packing time, so that a version bump
+# breaks packing alone, and only until the changelog has its entry.
+set(CPACK_SWAP_OVERLOADS_CHANGELOG "${PROJECT_SOURCE_DIR}/packaging/changelog")
+set(CPACK_PRE_BUILD_SCRIPTS
+    "${PROJECT_SOURCE_DIR}/packaging/date-from-changelog.cmake"
+    "${PROJECT_SOURCE_DIR}/packaging/directory-modes.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/deb-member-modes.cmake")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
@@ -33,12 +140,16 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# The changelog's newest entry must be the version being packed.
-file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" newest_entry LIMIT_COUNT 1)
-set(debian_version "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
-if(NOT newest_entry MATCHES "^swap-overloads \\(${debian_version}\\) ")
-    message(FATAL_ERROR "packaging/changelog does not begin with version ${debian_version}: ${newest_entry}")
-endif()
+# The source package: the tree as it is checked out, less version control,
+# editors' files and builds, the usual build/ and this one.
+set(CPACK_SOURCE_GENERATOR TGZ)
+string(REGEX REPLACE "([][+.*?()^$|\\\\{}])" "\\\\\\1" source_dir_regex "${PROJECT_SOURCE_DIR}")
+string(REGEX REPLACE "([][+.*?()^$|\\\\{}])" "\\\\\\1" binary_dir_regex "${PROJECT_BINARY_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES
+    "^${source_dir_regex}/\\.git(/|$)"
+    "^${source_dir_regex}/build(/|$)"
+    "^${binary_dir_regex}(/|$)"
+    "\\.swp$" "~$" "/#[^/]*#$")
 
 # Debian's own files, gzipped without a timestamp, so that packing twice
 # gives the same bytes.

@@ -1,26 +1,38 @@
-# Installs the build into a fresh prefix, as a user would, and checks that
-# exactly the program, its manual page and its documents land there, and
-# that the installed program writes the golden output.
+# Installs one configuration of the build into a fresh prefix, as a user
+# would, and checks that exactly the program, its manual page and its
+# documents land there, that the program is the one built for that
+# configuration, and that it writes the golden output.
 #
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DSOURCE_DIR=<source>
+#   cmake -DBUILD_DIR=<build> -DCONFIG=<configuration> -DPROGRAM=<built program>
+#         -DWORK_DIR=<dir> -DSOURCE_DIR=<source>
 #         -DBINDIR=<dir> -DMANDIR=<dir> -DDOCDIR=<dir>
 #         -DRUN_PROGRAM=<run_program.cmake> -DGOLDEN=<file> [-DEMULATOR=<command>]
 #         -P check_install.cmake
 #
-# BINDIR, MANDIR and DOCDIR are GNUInstallDirs' directories, relative to
-# the prefix.
+# CONFIG may be empty, in a single-configuration build without a build type.
+# The prefix and the program's run go under WORK_DIR, which belongs to this
+# configuration alone. BINDIR, MANDIR and DOCDIR are GNUInstallDirs'
+# directories, relative to the prefix.
 
 cmake_policy(VERSION 3.25)
 
-foreach(var IN ITEMS BUILD_DIR PREFIX SOURCE_DIR BINDIR MANDIR DOCDIR RUN_PROGRAM GOLDEN)
+foreach(var IN ITEMS BUILD_DIR CONFIG PROGRAM WORK_DIR SOURCE_DIR BINDIR MANDIR DOCDIR RUN_PROGRAM GOLDEN)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "check_install.cmake: ${var} is not set")
     endif()
 endforeach()
 
+# A DESTDIR from the caller's shell would put the files outside the prefix.
+unset(ENV{DESTDIR})
+
+set(PREFIX "${WORK_DIR}/prefix")
+set(config_option)
+if(CONFIG)
+    set(config_option --config "${CONFIG}")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
-    COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+    COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" ${config_option} --prefix "${PREFIX}"
     OUTPUT_VARIABLE log
     ERROR_VARIABLE log
     RESULT_VARIABLE status)
@@ -59,12 +71,18 @@ endforeach()
 
 if(EXISTS "${PREFIX}/${BINDIR}/swap-overloads")
     execute_process(
+        COMMAND ${CMAKE_COMMAND} -E compare_files "${PREFIX}/${BINDIR}/swap-overloads" "${PROGRAM}"
+        RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        list(APPEND failures "${BINDIR}/swap-overloads is not the program built for this configuration, ${PROGRAM}")
+    endif()
+    execute_process(
         COMMAND ${CMAKE_COMMAND}
             "-DPROGRAM=${PREFIX}/${BINDIR}/swap-overloads"
             "-DEMULATOR=${EMULATOR}"
             -DCASE=plain
             "-DGOLDEN=${GOLDEN}"
-            "-DWORK_DIR=${PREFIX}-run"
+            "-DWORK_DIR=${WORK_DIR}/run"
             -P "${RUN_PROGRAM}"
         OUTPUT_VARIABLE log
         ERROR_VARIABLE log

@@ -1,7 +1,11 @@
 # Reads the program's symbol table and checks that it defines exactly five
 # global functions named mySwap, one for a pair of each type:
 #
-#   cmake -DNM=<nm> -DPROGRAM=<binary> -P check_overloads.cmake
+#   cmake -DNM=<nm> -DPROGRAM=<binary or object> -P check_overloads.cmake
+#
+# A link-time optimised build gives main.cpp's object in place of the
+# program, whose link has inlined the five into main. (llvm-nm prints an
+# object's addresses as dashes.)
 #
 # Each overload is a function of its own, with external linkage and a linker
 # name built from its parameter types. The names are compared demangled,
@@ -29,10 +33,10 @@ endif()
 # Every definition named mySwap, or a template of that name, as
 # "<kind> <signature>". The lines are matched in the whole text, since some
 # of the library's demangled names would not survive as CMake list items.
-string(REGEX MATCHALL "\n[0-9a-fA-F]* *[A-Za-z] mySwap[(<][^\n]*" lines "\n${symbols}")
+string(REGEX MATCHALL "\n[-0-9a-fA-F]* *[A-Za-z] mySwap[(<][^\n]*" lines "\n${symbols}")
 set(found)
 foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^\n[0-9a-fA-F]* *([A-Za-z]) " "\\1 " line "${line}")
+    string(REGEX REPLACE "^\n[-0-9a-fA-F]* *([A-Za-z]) " "\\1 " line "${line}")
     string(REGEX REPLACE "std::(__cxx11|__1)::" "std::" line "${line}")
     string(REGEX REPLACE
         "std::basic_string<char, std::char_traits<char>, std::allocator<char> ?>"

@@ -1,7 +1,11 @@
-# Read by cpack once for each package it makes, to say which install
-# components go into it. The Debian package carries the licence in its
-# copyright file and its manual page gzipped, so it takes Debian's own files
-# in place of LICENSE and the plain manual page.
+# Says which install components each package takes. The Debian package
+# carries the licence in its copyright file and its manual page gzipped, so
+# it takes Debian's own files in place of LICENSE and the plain manual page.
+# The source package installs no component: it packs the source tree.
+if(NOT CPACK_INSTALL_CMAKE_PROJECTS)
+    return()
+endif()
+
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(components program debian)
 else()
