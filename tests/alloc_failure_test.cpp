@@ -154,8 +154,10 @@ bool swapFailsAt(const StringPair& pair, std::size_t failAt, std::string& a, std
 }
 
 // The nothrow forms count like the others, fail where asked with a null
-// pointer, and hand out storage that the replaced delete frees: without them
-// the standard library's nothrow buffers would come from another allocator.
+// pointer, and hand out storage that the replaced delete frees. Were they
+// not replaced, AddressSanitizer would serve them itself, and the sanitize
+// build fails here on the mismatch, whether or not the standard library
+// happens to take a nothrow buffer.
 TEST(NothrowNew, GoesThroughTheReplacedPair)
 {
     constexpr std::size_t size = 64;
