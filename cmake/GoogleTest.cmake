@@ -67,13 +67,13 @@ else()
             # Each way before the download was either skipped on purpose or
             # found nothing; the message says which.
             if(CMAKE_DISABLE_FIND_PACKAGE_GTest)
-                set(package_tried "the installed package was skipped (CMAKE_DISABLE_FIND_PACKAGE_GTest is ON, "
+                string(CONCAT package_tried "the installed package was skipped (CMAKE_DISABLE_FIND_PACKAGE_GTest is ON, "
                     "since a package suits only the system's own compiler and standard library)")
             else()
                 set(package_tried "no installed package was found")
             endif()
             if(DEFINED FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
-                set(sources_tried "its sources were skipped (FETCHCONTENT_SOURCE_DIR_GOOGLETEST is empty, "
+                string(CONCAT sources_tried "its sources were skipped (FETCHCONTENT_SOURCE_DIR_GOOGLETEST is empty, "
                     "which asks for the download alone)")
             else()
                 set(sources_tried "its sources were not found in /usr/src/googletest")
