@@ -85,16 +85,17 @@ else()
     endif()
 endif()
 
-# GoogleTest stays out of the project's way: no gmock, no install rules, and
-# its headers are system headers, so the project's warnings stop at them.
-include(FetchContent)
 # The download's own CMakeLists ask for CMake 3.5, which CMake 3.31 and later
 # deprecate; the patch step names the policies of 3.10 there instead.
+include(FetchContent)
 FetchContent_Declare(googletest
     URL "${gtest_archive}"
     URL_HASH SHA256=${gtest_sha256}
     DOWNLOAD_EXTRACT_TIMESTAMP ON
     PATCH_COMMAND "${CMAKE_COMMAND}" -P "${CMAKE_CURRENT_LIST_DIR}/GoogleTestPolicies.cmake")
+# GoogleTest stays out of the project's way: no gmock, no install rules, and
+# its headers are system headers, so the project's warnings stop at them.
+# The first two settings hold for its own files alone.
 block(SCOPE_FOR VARIABLES)
     set(BUILD_GMOCK OFF)
     set(INSTALL_GTEST OFF)
