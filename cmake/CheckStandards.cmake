@@ -1,5 +1,8 @@
-# Compiles main.cpp, syntax only, with g++ and clang++ as C++11, 14, 17, 20
-# and 23, each with its own warnings as errors; fails if any pair warns.
+# Compiles main.cpp with g++ and clang++ as C++11, 14, 17, 20 and 23, each
+# with its own warnings as errors; fails if any pair warns. It compiles for
+# real, at -O2, into a throwaway object: some of g++'s warnings, such as
+# -Wnull-dereference, come from the optimiser and stay silent at
+# -fsyntax-only.
 #
 #   cmake -P cmake/CheckStandards.cmake
 
@@ -26,8 +29,8 @@ foreach(compiler IN ITEMS g++ clang++)
             set(flag "-std=c++2b")
         endif()
         execute_process(
-            COMMAND ${path_${compiler}} ${flag} -fsyntax-only -Werror ${warnings}
-                "${root}/main.cpp"
+            COMMAND ${path_${compiler}} ${flag} -O2 -Werror ${warnings}
+                -c "${root}/main.cpp" -o /dev/null
             RESULT_VARIABLE status
             OUTPUT_VARIABLE output
             ERROR_VARIABLE output)

@@ -10,7 +10,8 @@
 # A build for another standard library or processor than the installed
 # package's skips step 1 with -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON, as the
 # libcxx preset does; a cross toolchain never sees the host's package. Giving
-# -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST= (empty) skips step 2.
+# -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST= (empty) skips step 2; naming a
+# directory there makes step 2 use it, or stop if it holds no sources.
 #
 # Every way ends in the target GTest::gtest_main.
 
@@ -31,6 +32,11 @@ if(NOT DEFINED FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND EXISTS /usr/src/googletest
 endif()
 
 if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
+    if(NOT EXISTS "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}/CMakeLists.txt")
+        message(FATAL_ERROR "GoogleTest: FETCHCONTENT_SOURCE_DIR_GOOGLETEST names "
+            "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}, which holds no GoogleTest sources.\n"
+            "To build the tests from them, install googletest (Debian's name).")
+    endif()
     message(STATUS "GoogleTest: built from the sources in ${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}")
     set(gtest_archive)
 else()
@@ -58,23 +64,43 @@ else()
         endif()
         if(refusal)
             file(REMOVE "${gtest_archive}")
-            message(FATAL_ERROR "GoogleTest: neither an installed package nor its sources "
-                "(/usr/src/googletest) were found to use, and ${refusal}.\nTo build the tests, ${gtest_packages}; "
+            # Each way before the download was either skipped on purpose or
+            # found nothing; the message says which.
+            if(CMAKE_DISABLE_FIND_PACKAGE_GTest)
+                string(CONCAT package_tried "the installed package was skipped (CMAKE_DISABLE_FIND_PACKAGE_GTest is ON, "
+                    "since a package suits only the system's own compiler and standard library)")
+            else()
+                set(package_tried "no installed package was found")
+            endif()
+            if(DEFINED FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
+                string(CONCAT sources_tried "its sources were skipped (FETCHCONTENT_SOURCE_DIR_GOOGLETEST is empty, "
+                    "which asks for the download alone)")
+            else()
+                set(sources_tried "its sources were not found in /usr/src/googletest")
+            endif()
+            message(FATAL_ERROR "GoogleTest: ${package_tried}; ${sources_tried}; and ${refusal}.\n"
+                "To build the tests, ${gtest_packages}; "
                 "or configure with -DBUILD_TESTING=OFF to build the program alone.")
         endif()
     endif()
 endif()
 
-# GoogleTest stays out of the project's way: no gmock, no install rules, and
-# its headers are system headers, so the project's warnings stop at them.
-set(BUILD_GMOCK OFF)
-set(INSTALL_GTEST OFF)
+# The download's own CMakeLists ask for CMake 3.5, which CMake 3.31 and later
+# deprecate; the patch step names the policies of 3.10 there instead.
 include(FetchContent)
 FetchContent_Declare(googletest
     URL "${gtest_archive}"
     URL_HASH SHA256=${gtest_sha256}
-    DOWNLOAD_EXTRACT_TIMESTAMP ON)
-FetchContent_MakeAvailable(googletest)
+    DOWNLOAD_EXTRACT_TIMESTAMP ON
+    PATCH_COMMAND "${CMAKE_COMMAND}" -P "${CMAKE_CURRENT_LIST_DIR}/GoogleTestPolicies.cmake")
+# GoogleTest stays out of the project's way: no gmock, no install rules, and
+# its headers are system headers, so the project's warnings stop at them.
+# The first two settings hold for its own files alone.
+block(SCOPE_FOR VARIABLES)
+    set(BUILD_GMOCK OFF)
+    set(INSTALL_GTEST OFF)
+    FetchContent_MakeAvailable(googletest)
+endblock()
 # Set here, not by FetchContent_Declare's SYSTEM, which CMake 3.25 passes on
 # to the download step as part of the hash.
 set_target_properties(gtest gtest_main PROPERTIES SYSTEM ON)

@@ -56,8 +56,23 @@ void* allocate(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The same, as the nothrow forms ask: a null pointer in place of the
+// exception.
+void* allocateOrNull(std::size_t size) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
+// Every form of new that pairs with the deletes below is replaced too, so
+// that no storage from another allocator reaches their free: the standard
+// library takes some buffers, such as std::stable_sort's, through the
+// nothrow forms.
 void* operator new(std::size_t size)
 {
     return allocate(size);
@@ -66,11 +81,27 @@ void* operator new[](std::size_t size)
 {
     return allocate(size);
 }
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    return allocateOrNull(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    return allocateOrNull(size);
+}
 void operator delete(void* storage) noexcept
 {
     std::free(storage);
 }
 void operator delete[](void* storage) noexcept
+{
+    std::free(storage);
+}
+void operator delete(void* storage, const std::nothrow_t& /*tag*/) noexcept
+{
+    std::free(storage);
+}
+void operator delete[](void* storage, const std::nothrow_t& /*tag*/) noexcept
 {
     std::free(storage);
 }
@@ -120,6 +151,34 @@ bool swapFailsAt(const StringPair& pair, std::size_t failAt, std::string& a, std
     }
     stopCounting();
     return threw;
+}
+
+// The nothrow forms count like the others, fail where asked with a null
+// pointer, and hand out storage that the replaced delete frees. Were they
+// not replaced, AddressSanitizer would serve them itself, and the sanitize
+// build fails here on the mismatch, whether or not the standard library
+// happens to take a nothrow buffer.
+TEST(NothrowNew, GoesThroughTheReplacedPair)
+{
+    constexpr std::size_t size = 64;
+    startCounting(1);
+    void* refused = ::operator new(size, std::nothrow);
+    void* refusedArray = ::operator new[](size, std::nothrow);
+    const std::size_t countedRefusals = stopCounting();
+    startCounting(0);
+    void* storage = ::operator new(size, std::nothrow);
+    void* storageArray = ::operator new[](size, std::nothrow);
+    const std::size_t counted = stopCounting();
+
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_NE(refusedArray, nullptr) << "only the first allocation was to fail";
+    EXPECT_EQ(countedRefusals, 2U);
+    EXPECT_NE(storage, nullptr);
+    EXPECT_NE(storageArray, nullptr);
+    EXPECT_EQ(counted, 2U);
+    ::operator delete[](refusedArray);
+    ::operator delete(storage);
+    ::operator delete[](storageArray);
 }
 
 class StringSwapOutOfStorage : public testing::TestWithParam<StringPair> {};

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -99,20 +98,22 @@ TEST(CharSwap, EveryByteValue)
     }
 }
 
+// The bits of a double and back, copied unchanged. std::bit_cast does that
+// from C++20; these tests are C++17, so they call the builtin that g++,
+// clang++ and MSVC implement std::bit_cast with. Unlike std::memcpy, it
+// checks that both types have the same size, and it is no C library call
+// for clang++'s -Wunsafe-buffer-usage-in-libc-call to flag.
+
 // The 64 bits that hold a double.
 std::uint64_t bitsOf(double value)
 {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
+    return __builtin_bit_cast(std::uint64_t, value);
 }
 
 // The double that the 64 bits hold.
 double fromBits(std::uint64_t bits)
 {
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return __builtin_bit_cast(double, bits);
 }
 
 TEST(DoubleSwap, BitForBit)
