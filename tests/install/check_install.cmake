@@ -40,11 +40,13 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "install.prefix: cmake --install failed:\n${log}")
 endif()
 
-# The installed copies of the project's files, and their sources; with the
-# program, which is checked by running it, they are all that may be there.
-set(copies "${MANDIR}/man1/swap-overloads.1" "${DOCDIR}/LICENSE" "${DOCDIR}/README.md")
-set(sources doc/swap-overloads.1 LICENSE README.md)
-set(expected_files "${BINDIR}/swap-overloads" ${copies})
+# The installed files and what each must be a copy of: the program built
+# for this configuration, and the project's documents. They are all that may
+# be there.
+set(expected_files "${BINDIR}/swap-overloads" "${MANDIR}/man1/swap-overloads.1"
+    "${DOCDIR}/LICENSE" "${DOCDIR}/README.md")
+set(originals "${PROGRAM}" "${SOURCE_DIR}/doc/swap-overloads.1"
+    "${SOURCE_DIR}/LICENSE" "${SOURCE_DIR}/README.md")
 
 set(failures)
 foreach(file IN LISTS expected_files)
@@ -52,13 +54,13 @@ foreach(file IN LISTS expected_files)
         list(APPEND failures "${file} is not installed")
     endif()
 endforeach()
-foreach(file source IN ZIP_LISTS copies sources)
+foreach(file original IN ZIP_LISTS expected_files originals)
     if(EXISTS "${PREFIX}/${file}")
         execute_process(
-            COMMAND ${CMAKE_COMMAND} -E compare_files "${PREFIX}/${file}" "${SOURCE_DIR}/${source}"
+            COMMAND ${CMAKE_COMMAND} -E compare_files "${PREFIX}/${file}" "${original}"
             RESULT_VARIABLE differs)
         if(NOT differs EQUAL 0)
-            list(APPEND failures "${file} is not a copy of ${source}")
+            list(APPEND failures "${file} is not a copy of ${original}")
         endif()
     endif()
 endforeach()
@@ -70,12 +72,6 @@ foreach(file IN LISTS installed)
 endforeach()
 
 if(EXISTS "${PREFIX}/${BINDIR}/swap-overloads")
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E compare_files "${PREFIX}/${BINDIR}/swap-overloads" "${PROGRAM}"
-        RESULT_VARIABLE differs)
-    if(NOT differs EQUAL 0)
-        list(APPEND failures "${BINDIR}/swap-overloads is not the program built for this configuration, ${PROGRAM}")
-    endif()
     execute_process(
         COMMAND ${CMAKE_COMMAND}
             "-DPROGRAM=${PREFIX}/${BINDIR}/swap-overloads"
