@@ -74,7 +74,7 @@ void mySwap(int& a, int& b)
     b = tmp;
 }
 
-// Exchanges two doubles through a temporary, bit for bit.
+// Exchanges two doubles through a temporary: bit for bit, but x87 quiets a signalling NaN.
 void mySwap(double& a, double& b)
 {
     double tmp = a;

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdint>
+#include <iomanip>
+#include <ios>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,22 +102,72 @@ TEST(CharSwap, EveryByteValue)
     }
 }
 
-// The bits of a double and back, copied unchanged. std::bit_cast does that
-// from C++20; these tests are C++17, so they call the builtin that g++,
-// clang++ and MSVC implement std::bit_cast with. Unlike std::memcpy, it
-// checks that both types have the same size, and it is no C library call
-// for clang++'s -Wunsafe-buffer-usage-in-libc-call to flag.
+// The test sets and reads the doubles through their bytes alone, never as
+// double values: on x87 (below) a double value passes through a register,
+// and loading a signalling NaN into one already quiets it. So the bytes are
+// copied a pair at a time, as an object, which the compilers copy as memory;
+// a lone double, even one bit-cast, g++ -O0 loads into an x87 register. The
+// copies are made with the builtin that g++, clang++ and MSVC implement
+// C++20's std::bit_cast with. Unlike std::memcpy, it checks that both types
+// have the same size, and it is no C library call for clang++'s
+// -Wunsafe-buffer-usage-in-libc-call to flag.
 
-// The 64 bits that hold a double.
-std::uint64_t bitsOf(double value)
+// Two doubles to exchange, as the caller's variables, and the 64 bits that
+// each holds.
+struct DoublePair {
+    double a;
+    double b;
+};
+struct BitsPair {
+    std::uint64_t a;
+    std::uint64_t b;
+};
+
+// The two doubles that hold bits.
+DoublePair doublesOf(BitsPair bits)
 {
-    return __builtin_bit_cast(std::uint64_t, value);
+    return __builtin_bit_cast(DoublePair, bits);
 }
 
-// The double that the 64 bits hold.
-double fromBits(std::uint64_t bits)
+// The bits that the two doubles hold.
+BitsPair bitsOf(const DoublePair& doubles)
 {
-    return __builtin_bit_cast(double, bits);
+    return __builtin_bit_cast(BitsPair, doubles);
+}
+
+// Whether this build holds doubles in the x87 unit's 80-bit registers, as
+// Debian's i386 does. FLT_EVAL_METHOD 2, arithmetic in long double's range
+// and precision, is the compiler's own word for that, and it follows the
+// unit, not the processor: i386 built with -mfpmath=sse gives 0 and keeps
+// every bit, x86-64 built with -mfpmath=387 gives 2.
+constexpr bool doublesInX87 = FLT_EVAL_METHOD == 2;
+
+// A double's exponent, all ones for infinities and NaNs; the top bit of its
+// fraction, set in a quiet NaN; and its whole fraction.
+constexpr std::uint64_t exponentBits = 0x7FF0000000000000U;
+constexpr std::uint64_t quietBit = 0x0008000000000000U;
+constexpr std::uint64_t fractionBits = 0x000FFFFFFFFFFFFFU;
+
+// Whether bits are a signalling NaN's: a NaN whose quiet bit is clear.
+constexpr bool isSignallingNaN(std::uint64_t bits)
+{
+    return (bits & exponentBits) == exponentBits && (bits & quietBit) == 0 &&
+           (bits & fractionBits) != 0;
+}
+
+// Whether a double that held before holds after once exchanged: the same
+// bits, but that an x87 load may set a signalling NaN's quiet bit, and
+// nothing else.
+testing::AssertionResult keptItsBits(std::uint64_t before, std::uint64_t after)
+{
+    if (after == before ||
+        (doublesInX87 && isSignallingNaN(before) && after == (before | quietBit))) {
+        return testing::AssertionSuccess();
+    }
+    std::ostringstream text;
+    text << std::hex << std::setfill('0') << "0x" << std::setw(16) << before << " came back as 0x"
+         << std::setw(16) << after;
+    return testing::AssertionFailure() << text.str();
 }
 
 TEST(DoubleSwap, BitForBit)
@@ -127,18 +181,19 @@ TEST(DoubleSwap, BitForBit)
         0x7FF8000000012345U,  // a quiet NaN with a payload
         0xFFFDEADBEEF00001U,  // a negative quiet NaN with a payload
         0x7FF0000000000001U,  // a signalling NaN
+        0xFFF7FFFFFFFFFFFFU,  // a negative signalling NaN, every payload bit set
         0x0000000000000001U,  // the smallest subnormal
         0x7FEFFFFFFFFFFFFFU,  // the largest finite value
-        bitsOf(1.999),        // a value of the program
-        bitsOf(-2.999),       // and a negative one
+        0x3FFFFBE76C8B4396U,  // 1.999, a value of the program
+        0xC007FDF3B645A1CBU,  // -2.999, and a negative one
     };
     for (std::uint64_t first : patterns) {
         for (std::uint64_t second : patterns) {
-            double a = fromBits(first);
-            double b = fromBits(second);
-            mySwap(a, b);
-            EXPECT_EQ(bitsOf(a), second) << std::hex << first << " and " << second;
-            EXPECT_EQ(bitsOf(b), first) << std::hex << first << " and " << second;
+            DoublePair pair = doublesOf({first, second});
+            mySwap(pair.a, pair.b);
+            const BitsPair after = bitsOf(pair);
+            EXPECT_TRUE(keptItsBits(second, after.a)) << "in a, from b";
+            EXPECT_TRUE(keptItsBits(first, after.b)) << "in b, from a";
         }
     }
 }
