@@ -9,8 +9,9 @@
 # one is checked with nothing to register: those at the top, and those under
 # every top-level directory but the build trees. Those are skipped because
 # they hold other people's C++ (CMake's compiler probes, GoogleTest's
-# sources): build/, where the presets put theirs, and any directory that
-# holds a CMakeCache.txt, where someone configured by hand.
+# sources): build/, where the presets put theirs, any directory that holds a
+# CMakeCache.txt, where someone configured by hand, and, deeper down, the
+# directories CMake names CMakeFiles and _deps in any build tree.
 file(GLOB top_entries CONFIGURE_DEPENDS LIST_DIRECTORIES true
     RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/*")
 set(format_sources)
@@ -23,6 +24,7 @@ foreach(entry IN LISTS top_entries)
             AND NOT path STREQUAL CMAKE_BINARY_DIR)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
             "${path}/*.cpp" "${path}/*.h")
+        list(FILTER found EXCLUDE REGEX "(^|/)(CMakeFiles|_deps)/")
         list(APPEND format_sources ${found})
     endif()
 endforeach()
