@@ -85,5 +85,6 @@ block(SCOPE_FOR VARIABLES)
     FetchContent_MakeAvailable(googletest)
 endblock()
 # Set here, not by FetchContent_Declare's SYSTEM, which CMake 3.25 passes on
-# to the download step as part of the hash.
+# to the download step: after another keyword it joins that one's value (the
+# hash, say), and before them all it draws a warning there.
 set_target_properties(gtest gtest_main PROPERTIES SYSTEM ON)
