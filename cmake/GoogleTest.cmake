@@ -74,6 +74,9 @@ include(FetchContent)
 FetchContent_Declare(googletest
     URL "${SWAP_OVERLOADS_GTEST_URL}"
     URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2
+    # The server's certificate is checked as well as the hash, since CMake
+    # 3.25 checks it only when asked.
+    TLS_VERIFY ON
     DOWNLOAD_EXTRACT_TIMESTAMP ON
     PATCH_COMMAND "${CMAKE_COMMAND}" -P "${CMAKE_CURRENT_LIST_DIR}/GoogleTestPolicies.cmake")
 # GoogleTest stays out of the project's way: no gmock, no install rules, and
