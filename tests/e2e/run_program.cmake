@@ -8,13 +8,13 @@
 # cross build's qemu).
 #
 # Cases where the output has a reader:
-#   plain          no arguments
-#   arguments      arguments, which the program ignores
-#   stdin-closed   standard input closed
-#   stdin-empty    standard input empty
-# Cases where it has none, which must end in a write error:
-#   dev-full       standard output is /dev/full
-#   stdout-closed  standard output closed
+#   plain            no arguments
+#   arguments        arguments, which the program ignores
+#   stdin-closed     standard input closed
+#   stdin-empty      standard input empty
+# Cases where it has none, which must end in a write error that says why:
+#   dev-full         standard output is /dev/full: no space left on device
+#   stdout-closed    standard output closed: a bad file descriptor
 
 foreach(var IN ITEMS PROGRAM CASE GOLDEN WORK_DIR)
     if(NOT DEFINED ${var})
@@ -28,6 +28,7 @@ set(out "${WORK_DIR}/stdout.txt")
 set(err "${WORK_DIR}/stderr.txt")
 set(input_file)
 set(expected_status 0)
+set(error_line "swap-overloads: write error")
 
 set(program ${EMULATOR} "${PROGRAM}")
 
@@ -44,9 +45,11 @@ elseif(CASE STREQUAL "dev-full")
     set(command ${program})
     set(out /dev/full)
     set(expected_status 1)
+    set(expected_stderr "${error_line}: No space left on device\n")
 elseif(CASE STREQUAL "stdout-closed")
     set(command /bin/sh -c "exec \"$@\" >&-" sh ${program})
     set(expected_status 1)
+    set(expected_stderr "${error_line}: Bad file descriptor\n")
 else()
     message(FATAL_ERROR "run_program.cmake: unknown CASE '${CASE}'")
 endif()
@@ -75,8 +78,8 @@ if(expected_status EQUAL 0)
         file(READ "${out}" stdout_text)
         list(APPEND failures "standard output differs from ${GOLDEN}:\n${stdout_text}")
     endif()
-elseif(NOT stderr_text STREQUAL "swap-overloads: write error\n")
-    list(APPEND failures "standard error is not the one write-error line")
+elseif(NOT stderr_text STREQUAL expected_stderr)
+    list(APPEND failures "standard error is not '${expected_stderr}'")
 endif()
 
 if(failures)
