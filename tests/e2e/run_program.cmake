@@ -2,10 +2,11 @@
 # byte, its standard error and its exit status.
 #
 #   cmake -DPROGRAM=<binary> -DCASE=<case> -DGOLDEN=<file> -DWORK_DIR=<dir>
-#         [-DEMULATOR=<command>] -P run_program.cmake
+#         [-DEMULATOR=<command>] [-DENV=<env> -DMKFIFO=<mkfifo>] -P run_program.cmake
 #
 # EMULATOR, a list, starts the program where it cannot run by itself (a
-# cross build's qemu).
+# cross build's qemu). ENV and MKFIFO, coreutils' env and mkfifo, are needed
+# by the broken-pipe cases only.
 #
 # Cases where the output has a reader:
 #   plain            no arguments
@@ -15,6 +16,10 @@
 # Cases where it has none, which must end in a write error that says why:
 #   dev-full         standard output is /dev/full: no space left on device
 #   stdout-closed    standard output closed: a bad file descriptor
+#   sigpipe          standard output is a pipe whose reader is gone: killed
+#                    by SIGPIPE, as other commands are, with nothing said
+#   sigpipe-ignored  the same, started with SIGPIPE ignored: the write fails
+#                    instead, and the error names the broken pipe
 
 foreach(var IN ITEMS PROGRAM CASE GOLDEN WORK_DIR)
     if(NOT DEFINED ${var})
@@ -50,6 +55,46 @@ elseif(CASE STREQUAL "stdout-closed")
     set(command /bin/sh -c "exec \"$@\" >&-" sh ${program})
     set(expected_status 1)
     set(expected_stderr "${error_line}: Bad file descriptor\n")
+elseif(CASE MATCHES "^sigpipe")
+    foreach(var IN ITEMS ENV MKFIFO)
+        if(NOT ${var})
+            message(FATAL_ERROR "run_program.cmake: ${var} is not set")
+        endif()
+    endforeach()
+    # The pipe's reader is gone before the program starts, so its first write
+    # finds none; no race with a reader that is still closing. A reader opens
+    # the FIFO and exits at once; the shell opens the FIFO's write end, which
+    # waits for that reader, then waits for the reader to exit, and only then
+    # starts the program with that end as its standard output. env sets the
+    # program's SIGPIPE whatever the caller's was: a shell cannot undo a
+    # signal ignored on entry.
+    set(fifo "${WORK_DIR}/pipe")
+    execute_process(COMMAND "${MKFIFO}" "${fifo}" RESULT_VARIABLE made)
+    if(NOT made EQUAL 0)
+        message(FATAL_ERROR "run_program.cmake: ${MKFIFO} cannot make ${fifo}")
+    endif()
+    if(CASE STREQUAL "sigpipe")
+        set(signal --default-signal=PIPE)
+        # execute_process names the signal that ended a process; a shell
+        # would say 141, 128 and its number.
+        set(expected_status SIGPIPE)
+        set(expected_stderr "")
+    else()
+        set(signal --ignore-signal=PIPE)
+        set(expected_status 1)
+        set(expected_stderr "${error_line}: Broken pipe\n")
+    endif()
+    # (Lines, not semicolons, part the script's commands: a semicolon would
+    # split it in the list.)
+    set(pipe_script [[
+fifo=$1
+shift
+: <"$fifo" &
+exec 3>"$fifo"
+wait $!
+exec "$@" >&3 3>&-
+]])
+    set(command /bin/sh -c "${pipe_script}" sh "${fifo}" "${ENV}" ${signal} ${program})
 else()
     message(FATAL_ERROR "run_program.cmake: unknown CASE '${CASE}'")
 endif()
