@@ -55,9 +55,9 @@ int main()
 
     // A report that never reached its reader must not end as a success. A
     // stream whose write failed writes nothing more, so errno still holds
-    // that write's reason, unless none is known.
+    // that write's reason here, or 0 where it gave none.
     if (!std::cout) {
-        const int error = errno;
+        const int error = errno;  // before the message's own writes can change it
         std::cerr << "swap-overloads: write error"
                   << (error != 0 ? ": " + std::generic_category().message(error) : "") << std::endl;
         return 1;
