@@ -135,7 +135,6 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/package-component
 set(CPACK_SWAP_OVERLOADS_CHANGELOG "${PROJECT_SOURCE_DIR}/packaging/changelog")
 set(CPACK_PRE_BUILD_SCRIPTS
     "${PROJECT_SOURCE_DIR}/packaging/date-from-changelog.cmake"
-    "${PROJECT_SOURCE_DIR}/packaging/directory-modes.cmake"
     "${PROJECT_SOURCE_DIR}/packaging/deb-strip-sections.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/repack.cmake")
 

@@ -7,10 +7,11 @@
 #   SOURCE_DATE_EPOCH. CPack's own tarballs record the packer's user and
 #   group, and the order in which the directory lists its files.
 # - the .deb and the debug-symbol package: dpkg-deb --root-owner-group,
-#   with CPack's control file and md5sums, Installed-Size counted as
-#   dpkg-gencontrol counts it. CPack's own .deb counts directories' sizes,
-#   which depend on the file system, and copies the packer's umask into
-#   its ar headers.
+#   with CPack's control file, Installed-Size counted as dpkg-gencontrol
+#   counts it, directories 755 and every file dated SOURCE_DATE_EPOCH.
+#   CPack's own .deb counts directories' sizes, which depend on the file
+#   system, and copies the packer's umask into its ar headers and its
+#   directories.
 #
 # CPack runs it after each package, from CPACK_POST_BUILD_SCRIPTS, while its
 # staging directories are still there.
@@ -91,12 +92,18 @@ function(repack_deb staged out)
     file(COPY "${staged}/usr" DESTINATION "${root}")
     if(out MATCHES "-dbgsym_[^/]*$")
         file(MAKE_DIRECTORY "${root}/usr/share/doc")
-        file(CHMOD "${root}/usr/share" "${root}/usr/share/doc" PERMISSIONS ${directory_mode})
         file(CREATE_LINK ${CPACK_PACKAGE_NAME} "${root}/usr/share/doc/${CPACK_PACKAGE_NAME}-dbgsym" SYMBOLIC)
         file(GLOB_RECURSE debug_files "${root}/usr/lib/debug/*")
         file(CHMOD ${debug_files} PERMISSIONS ${file_mode})
     endif()
+    # Every directory mode 755: CPack makes its staging directories, and
+    # those of the debug-symbol package, with the packer's umask.
     file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+    foreach(entry IN LISTS entries ITEMS "${root}")
+        if(IS_DIRECTORY "${entry}" AND NOT IS_SYMLINK "${entry}")
+            file(CHMOD "${entry}" PERMISSIONS ${directory_mode})
+        endif()
+    endforeach()
     execute_process(
         COMMAND "${TOUCH}" --no-dereference --date=@${epoch} -- ${entries}
         COMMAND_ERROR_IS_FATAL ANY)
