@@ -67,7 +67,7 @@ endif()
 # be there.
 set(expected_files "${BINDIR}/swap-overloads" "${MANDIR}/man1/swap-overloads.1"
     "${DOCDIR}/LICENSE" "${DOCDIR}/README.md")
-set(originals "${PROGRAM}" "${SOURCE_DIR}/doc/swap-overloads.1"
+set(originals "${PROGRAM}" "${BUILD_DIR}/doc/swap-overloads.1"
     "${SOURCE_DIR}/LICENSE" "${SOURCE_DIR}/README.md")
 
 set(failures)
