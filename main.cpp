@@ -5,8 +5,10 @@
 // static types of the two arguments while the program is built, so
 // nothing is looked up while it runs.
 
+#include <cerrno>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <utility>
 
 // The overload set: one mySwap for each type of pair, defined below main.
@@ -19,6 +21,7 @@ void mySwap(bool& a, bool& b);
 // Shows one pair of each type before and after its exchange.
 int main()
 {
+    errno = 0;  // so that a reason left over from start-up is never reported
     std::string s1 = "one";
     std::string s2 = "two";
     int i1 = 1;
@@ -50,9 +53,13 @@ int main()
     mySwap(b1, b2);
     std::cout << "AFTER : b1 = " << b1 << ", and b2 = " << b2 << std::endl;
 
-    // A report that never reached its reader must not end as a success.
+    // A report that never reached its reader must not end as a success. A
+    // stream whose write failed writes nothing more, so errno still holds
+    // that write's reason here, or 0 where it gave none.
     if (!std::cout) {
-        std::cerr << "swap-overloads: write error" << std::endl;
+        const int error = errno;  // before the message's own writes can change it
+        std::cerr << "swap-overloads: write error"
+                  << (error != 0 ? ": " + std::generic_category().message(error) : "") << std::endl;
         return 1;
     }
     return 0;

@@ -18,9 +18,13 @@
 #   queues the tables, and plain -static, with no relocation at all, is the
 #   cheapest.
 #
+# An ordinary configure checks only the modes of its chain, in order, and
+# stops at the first that links: on most machines one link check. The
+# benchmark, which builds every mode, asks for the rest.
+#
 # After include(), these hold:
 #
-#   SWAP_OVERLOADS_LINK_MODES  the modes this toolchain links, of static,
+#   SWAP_OVERLOADS_LINK_MODES  the modes checked and found to link, of static,
 #                              static-pie, static-pie-relr, and always dynamic
 #   SWAP_OVERLOADS_LINK_MODE   the program's mode: the first of the chain
 #                              below that links, or dynamic where
@@ -28,7 +32,9 @@
 #                              sanitized
 #   SWAP_OVERLOADS_SANITIZED   whether the flags build with a sanitizer
 #
-# and swap_overloads_link_as(<target> <mode>) links a target in a mode.
+# swap_overloads_link_as(<target> <mode>) links a target in a mode, and
+# swap_overloads_check_every_link_mode() checks the modes the chain did not,
+# adding those that link to SWAP_OVERLOADS_LINK_MODES.
 
 include(CheckLinkerFlag)
 
@@ -53,6 +59,43 @@ function(swap_overloads_link_as target mode)
         set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
     endif()
     target_link_options(${target} PRIVATE ${SWAP_OVERLOADS_LINK_OPTIONS_${mode}})
+endfunction()
+
+# The static modes, in the order SWAP_OVERLOADS_LINK_MODES lists them.
+set(SWAP_OVERLOADS_STATIC_LINK_MODES static static-pie static-pie-relr)
+
+# Checks whether mode links, once for the compiler and flags of this build
+# (the result is cached), and adds it to SWAP_OVERLOADS_LINK_MODES, in the
+# caller's scope, where it does.
+function(swap_overloads_check_link_mode mode)
+    string(TOUPPER "${mode}" var)
+    string(REPLACE "-" "_" var "${var}")
+    # A static-pie program is built from position-independent objects.
+    if(mode MATCHES "^static-pie")
+        set(CMAKE_REQUIRED_FLAGS -fPIE)
+    endif()
+    check_linker_flag(CXX "${SWAP_OVERLOADS_LINK_OPTIONS_${mode}}" SWAP_OVERLOADS_LINKS_${var})
+    if(NOT SWAP_OVERLOADS_LINKS_${var})
+        return()
+    endif()
+    set(modes "")
+    foreach(known IN LISTS SWAP_OVERLOADS_STATIC_LINK_MODES ITEMS dynamic)
+        if(known STREQUAL mode OR known IN_LIST SWAP_OVERLOADS_LINK_MODES)
+            list(APPEND modes ${known})
+        endif()
+    endforeach()
+    set(SWAP_OVERLOADS_LINK_MODES ${modes} PARENT_SCOPE)
+endfunction()
+
+# Checks every static mode the chain left unchecked, for the benchmark, which
+# builds them all; nothing where the program links normally anyway.
+function(swap_overloads_check_every_link_mode)
+    if(SWAP_OVERLOADS_LINK_CHECKS)
+        foreach(mode IN LISTS SWAP_OVERLOADS_STATIC_LINK_MODES)
+            swap_overloads_check_link_mode(${mode})
+        endforeach()
+    endif()
+    set(SWAP_OVERLOADS_LINK_MODES ${SWAP_OVERLOADS_LINK_MODES} PARENT_SCOPE)
 endfunction()
 
 # Sets out_var to TRUE where the GCC runtime the compiler links registers
@@ -82,6 +125,8 @@ endfunction()
 
 set(SWAP_OVERLOADS_LINK_MODES dynamic)
 set(SWAP_OVERLOADS_LINK_MODE dynamic)
+# Whether static modes are checked at all, by the chain or the benchmark.
+set(SWAP_OVERLOADS_LINK_CHECKS FALSE)
 
 string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
 set(SWAP_OVERLOADS_SANITIZED FALSE)
@@ -97,6 +142,7 @@ elseif(SWAP_OVERLOADS_SANITIZED)
     # would not see it.
     message(STATUS "swap-overloads: links normally, as the sanitizers' runtimes need the dynamic loader")
 else()
+    set(SWAP_OVERLOADS_LINK_CHECKS TRUE)
     # A cached check is only as good as the compiler and flags it ran with:
     # flags added to an existing build (-flto, a sysroot, say) can make a
     # mode stop linking. So every check runs again whenever those change.
@@ -113,24 +159,6 @@ else()
             "The compiler and flags the link mode checks ran with")
     endif()
 
-    check_linker_flag(CXX -static SWAP_OVERLOADS_LINKS_STATIC)
-    # A static-pie program is built from position-independent objects.
-    set(CMAKE_REQUIRED_FLAGS -fPIE)
-    check_linker_flag(CXX "${SWAP_OVERLOADS_LINK_OPTIONS_static-pie}" SWAP_OVERLOADS_LINKS_STATIC_PIE)
-    if(SWAP_OVERLOADS_LINKS_STATIC_PIE)
-        check_linker_flag(CXX "${SWAP_OVERLOADS_LINK_OPTIONS_static-pie-relr}"
-            SWAP_OVERLOADS_LINKS_STATIC_PIE_RELR)
-    endif()
-    unset(CMAKE_REQUIRED_FLAGS)
-
-    foreach(mode IN ITEMS static-pie-relr static-pie static)
-        string(TOUPPER "${mode}" var)
-        string(REPLACE "-" "_" var "${var}")
-        if(SWAP_OVERLOADS_LINKS_${var})
-            list(PREPEND SWAP_OVERLOADS_LINK_MODES ${mode})
-        endif()
-    endforeach()
-
     swap_overloads_eager_unwind_registration(eager runtime)
     if(eager)
         set(chain static-pie-relr static-pie static dynamic)
@@ -139,7 +167,11 @@ else()
         set(chain static dynamic)
         set(reason "its GCC runtime (${runtime}) does not register unwind tables at start-up")
     endif()
+    # Each mode is checked only once the one before it has failed.
     foreach(mode IN LISTS chain)
+        if(NOT mode STREQUAL "dynamic")
+            swap_overloads_check_link_mode(${mode})
+        endif()
         if(mode IN_LIST SWAP_OVERLOADS_LINK_MODES)
             set(SWAP_OVERLOADS_LINK_MODE ${mode})
             break()

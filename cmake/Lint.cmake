@@ -5,20 +5,37 @@
 #
 # Both fail on the first difference or warning.
 
-set(lint_sources
-    main.cpp
-    bench/floor.cpp
-    tests/alloc_failure_test.cpp
-    tests/main_under_test.cpp
-    tests/report_test.cpp
-    tests/swap_test.cpp)
-# The examples that do not compile are formatted, but clang-tidy could only
-# repeat their errors.
-set(format_sources ${lint_sources} tests/program.h tests/string_pair.h
-    does-not-compile/constant.cpp
-    does-not-compile/mixed-types.cpp
-    does-not-compile/outside-the-set.cpp
-    does-not-compile/temporary.cpp)
+# Every C++ file of the project, found afresh at each build, so that a new
+# one is checked with nothing to register: those at the top, and those under
+# every top-level directory but the build trees. Those are skipped because
+# they hold other people's C++ (CMake's compiler probes, GoogleTest's
+# sources): build/, where the presets put theirs, any directory that holds a
+# CMakeCache.txt, where someone configured by hand, and, deeper down, the
+# directories CMake names CMakeFiles and _deps in any build tree.
+file(GLOB top_entries CONFIGURE_DEPENDS LIST_DIRECTORIES true
+    RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/*")
+set(format_sources)
+foreach(entry IN LISTS top_entries)
+    set(path "${PROJECT_SOURCE_DIR}/${entry}")
+    if(entry MATCHES "\\.(cpp|h)$" AND NOT IS_DIRECTORY "${path}")
+        list(APPEND format_sources "${entry}")
+    elseif(IS_DIRECTORY "${path}" AND NOT entry MATCHES "^(build$|\\.)"
+            AND NOT EXISTS "${path}/CMakeCache.txt"
+            AND NOT path STREQUAL CMAKE_BINARY_DIR)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+            "${path}/*.cpp" "${path}/*.h")
+        list(FILTER found EXCLUDE REGEX "(^|/)(CMakeFiles|_deps)/")
+        list(APPEND format_sources ${found})
+    endif()
+endforeach()
+list(SORT format_sources)
+
+# clang-tidy checks every source file but the examples that do not compile,
+# whose errors it could only repeat; it checks the headers through the files
+# that include them (HeaderFilterRegex in .clang-tidy).
+set(lint_sources ${format_sources})
+list(FILTER lint_sources INCLUDE REGEX "\\.cpp$")
+list(FILTER lint_sources EXCLUDE REGEX "^does-not-compile/")
 
 find_program(CLANG_FORMAT clang-format)
 if(CLANG_FORMAT)

@@ -17,10 +17,11 @@ option(SWAP_OVERLOADS_DEBIAN_FLAGS
 # Debian builds its own packages with the flags dpkg-buildflags gives, here
 # with hardening=+all. The optimisation level and the debug information stay
 # with CMake's build type: Debian's CMake helper picks the build type None and
-# lets dpkg-buildflags' -O2 -g decide, while the package preset picks Release,
-# so those -O and -g are dropped and the rest kept. A cross build, or
-# -DSWAP_OVERLOADS_DPKG_BUILDFLAGS=OFF, takes the fixed list instead, since
-# dpkg-buildflags describes the machine it runs on.
+# lets dpkg-buildflags' -O2 -g decide, while the package preset picks
+# RelWithDebInfo, whose -O2 -g are the same, so those -O and -g are dropped
+# and the rest kept. A cross build, or -DSWAP_OVERLOADS_DPKG_BUILDFLAGS=OFF,
+# takes the fixed list instead, since dpkg-buildflags describes the machine
+# it runs on.
 if(SWAP_OVERLOADS_DEBIAN_FLAGS)
     find_program(SWAP_OVERLOADS_DPKG_BUILDFLAGS dpkg-buildflags)
     set(compile_flags)
@@ -92,7 +93,8 @@ if(SWAP_OVERLOADS_DEBIAN_FLAGS)
 endif()
 
 # Debian's strip step also removes the .comment and .note sections, which
-# cmake --install --strip, and so CPack, keeps.
+# cmake --install --strip, and so CPack, keeps. The .tar.gz takes this
+# stripped program; the .deb strips its own (see packaging/).
 if(CMAKE_STRIP)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
@@ -103,6 +105,8 @@ if(CMAKE_STRIP)
         endif()"
         COMPONENT program)
 endif()
+set(CPACK_SWAP_OVERLOADS_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_SWAP_OVERLOADS_PROGRAM "${CMAKE_INSTALL_BINDIR}/swap-overloads")
 
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME swap-overloads)
@@ -125,20 +129,24 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/package-components.cmake")
 # Scripts CPack runs on each package's staged files, and on the finished
-# .deb, so that two packs of the same sources give the same bytes. The
-# changelog is checked and read at packing time, so that a version bump
-# breaks packing alone, and only until the changelog has its entry.
+# packages, so that two packs of the same sources give the same bytes,
+# whoever packs them and wherever. The changelog is read at packing time
+# with dpkg-parsechangelog, for the date of every file.
 set(CPACK_SWAP_OVERLOADS_CHANGELOG "${PROJECT_SOURCE_DIR}/packaging/changelog")
 set(CPACK_PRE_BUILD_SCRIPTS
     "${PROJECT_SOURCE_DIR}/packaging/date-from-changelog.cmake"
-    "${PROJECT_SOURCE_DIR}/packaging/directory-modes.cmake")
-set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/deb-member-modes.cmake")
+    "${PROJECT_SOURCE_DIR}/packaging/deb-strip-sections.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/repack.cmake")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${SWAP_OVERLOADS_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's debug information goes into swap-overloads-dbgsym, as
+# Debian's own builds do: CPack strips the program and files what it took
+# out under /usr/lib/debug/.build-id, in swap-overloads-dbgsym_*.ddeb.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 
 # The source package: the tree as it is checked out, less version control,
 # editors' files and builds, the usual build/ and this one.
@@ -158,10 +166,10 @@ if(GZIP)
     set(debian_dir "${CMAKE_CURRENT_BINARY_DIR}/debian")
     add_custom_command(
         OUTPUT "${debian_dir}/swap-overloads.1.gz" "${debian_dir}/changelog.Debian.gz"
-        COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/doc/swap-overloads.1" "${debian_dir}/swap-overloads.1"
+        COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_BINARY_DIR}/doc/swap-overloads.1" "${debian_dir}/swap-overloads.1"
         COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/packaging/changelog" "${debian_dir}/changelog.Debian"
         COMMAND ${GZIP} -9nf "${debian_dir}/swap-overloads.1" "${debian_dir}/changelog.Debian"
-        DEPENDS "${PROJECT_SOURCE_DIR}/doc/swap-overloads.1" "${PROJECT_SOURCE_DIR}/packaging/changelog"
+        DEPENDS "${PROJECT_BINARY_DIR}/doc/swap-overloads.1" "${PROJECT_SOURCE_DIR}/packaging/changelog"
         COMMENT "Gzipping the manual page and the changelog for the Debian package"
         VERBATIM)
     add_custom_target(debian-files ALL

@@ -8,6 +8,9 @@ endif()
 
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(components program debian)
+    # CPack's debug-symbol package needs the program as built: it strips
+    # the program itself once it has taken the debug information out.
+    set(CPACK_STRIP_FILES OFF)
 else()
     set(components program manual license)
 endif()

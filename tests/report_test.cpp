@@ -1,10 +1,11 @@
 // Tests of the report that main writes: where its flushes fall, and what it
-// does when standard output cannot be written.
+// does when standard output cannot be written, with and without a reason.
 
 #include "program.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
@@ -16,10 +17,15 @@
 namespace {
 
 // A stream buffer that keeps what is written to it and where each flush
-// fell; the flush numbered failingFlush (counting from 1) fails.
+// fell; the flush numbered failingFlush (counting from 1) fails, leaving
+// failingError in errno, as a failed write(2) does, or errno as it was where
+// failingError is 0.
 class RecordingBuffer : public std::streambuf {
 public:
-    explicit RecordingBuffer(std::size_t failingFlush = 0) : failingFlush_(failingFlush) {}
+    explicit RecordingBuffer(std::size_t failingFlush = 0, int failingError = 0)
+        : failingFlush_(failingFlush), failingError_(failingError)
+    {
+    }
 
     [[nodiscard]] const std::string& text() const { return text_; }
     [[nodiscard]] const std::vector<std::size_t>& flushes() const { return flushes_; }
@@ -42,11 +48,18 @@ protected:
     int sync() override
     {
         flushes_.push_back(text_.size());
-        return flushes_.size() == failingFlush_ ? -1 : 0;
+        if (flushes_.size() != failingFlush_) {
+            return 0;
+        }
+        if (failingError_ != 0) {
+            errno = failingError_;
+        }
+        return -1;
     }
 
 private:
     std::size_t failingFlush_;
+    int failingError_;
     std::string text_;
     std::vector<std::size_t> flushes_;
 };
@@ -94,11 +107,13 @@ std::vector<std::size_t> lineEnds(const std::string& text)
     return ends;
 }
 
-// Runs main.cpp's main with standard output and error sent to out and err.
+// Runs main.cpp's main with standard output and error sent to out and err,
+// and errno left set, as an earlier call that failed might leave it.
 int runMain(RecordingBuffer& out, RecordingBuffer& err)
 {
     const Redirect toOut(std::cout, out);
     const Redirect toErr(std::cerr, err);
+    errno = EACCES;
     return swap_overloads_main();
 }
 
@@ -116,26 +131,50 @@ TEST(Report, FlushesAsEachLineEnds)
     EXPECT_EQ(status, 0);
 }
 
-// A run whose flush numbered failingFlush fails.
-class ReportWriteError : public testing::TestWithParam<std::size_t> {};
+// A failed flush: which one, the errno it leaves (0 for none), and the line
+// main must write for it.
+struct WriteFailure {
+    const char* name;
+    std::size_t flush;
+    int error;
+    const char* message;
+};
 
-TEST_P(ReportWriteError, EndsInFailure)
+// A run whose flush fails as a WriteFailure says.
+class ReportWriteError : public testing::TestWithParam<WriteFailure> {};
+
+TEST_P(ReportWriteError, EndsInFailureWithItsReason)
 {
-    RecordingBuffer out(GetParam());
+    RecordingBuffer out(GetParam().flush, GetParam().error);
     RecordingBuffer err;
     const int status = runMain(out, err);
 
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err.text(), "swap-overloads: write error\n");
+    EXPECT_EQ(err.text(), GetParam().message);
 }
 
-// Names a case after the flush that fails in it.
-std::string failingFlushName(const testing::TestParamInfo<std::size_t>& info)
+// Names a case after its failure.
+std::string writeFailureName(const testing::TestParamInfo<WriteFailure>& info)
 {
-    return "FailingFlush" + std::to_string(info.param);
+    return info.param.name;
 }
 
-// The first line's flush fails, and then the last line's alone.
-INSTANTIATE_TEST_SUITE_P(Cases, ReportWriteError, testing::Values(1U, 10U), failingFlushName);
+// The first line's flush fails, and then the last line's alone; each with the
+// reason the failure gave, and with none, where the errno left from before
+// main must not be taken for one.
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    ReportWriteError,
+    testing::Values(WriteFailure{"FirstFlushNoSpace",
+                                 1,
+                                 ENOSPC,
+                                 "swap-overloads: write error: No space left on device\n"},
+                    WriteFailure{"LastFlushBrokenPipe",
+                                 10,
+                                 EPIPE,
+                                 "swap-overloads: write error: Broken pipe\n"},
+                    WriteFailure{"FirstFlushNoReason", 1, 0, "swap-overloads: write error\n"},
+                    WriteFailure{"LastFlushNoReason", 10, 0, "swap-overloads: write error\n"}),
+    writeFailureName);
 
 }  // namespace

@@ -1,10 +1,18 @@
-# Compiles one example of does-not-compile/ and passes only when the compile
-# fails with the diagnostic the example is there to show:
+# Builds the object target of one example of does-not-compile/ and passes
+# only when the compile fails with the diagnostic the example is there to
+# show:
 #
-#   cmake -DCASE=<name> -DSOURCE=<example.cpp> -DCOMPILER_ID=<GNU|Clang>
-#         "-DCOMPILE=<compiler>;<flag>;..." -P check_diagnostic.cmake
+#   cmake -DCASE=<name> -DSOURCE=<example.cpp> -DCOMPILER_ID=<CMAKE_CXX_COMPILER_ID>
+#         -DBUILD_DIR=<build> -DTARGET=<target> -DCONFIG=<configuration>
+#         -P check_diagnostic.cmake
 #
-# Each expectation below is the essential words of one diagnostic line, in
+# The build tool runs the compile, so its command is the build's own.
+# CONFIG may be empty, in a single-configuration build without a build type.
+#
+# Each example has a list of expectations for each compiler, named
+# <name>_<compiler id> (AppleClang counts as Clang), and an example with
+# none for the compiler in use fails: without them, any error at all would
+# pass. Each expectation is the essential words of one diagnostic line, in
 # their order on that line, with " ... " for whatever stands between them:
 # compilers reword their notes from version to version, but these words stay.
 # "A => B" expects B only where A is there: a line that g++ 14 and later
@@ -18,7 +26,7 @@
 
 cmake_policy(VERSION 3.25)
 
-foreach(var IN ITEMS CASE SOURCE COMPILE)
+foreach(var IN ITEMS CASE SOURCE COMPILER_ID BUILD_DIR TARGET)
     if(NOT ${var})
         message(FATAL_ERROR "check_diagnostic.cmake: ${var} is not set")
     endif()
@@ -76,30 +84,39 @@ set(temporary_Clang
     "not viable ... 'int' to 'char &' ... 1st argument"
     "not viable ... 'int' to 'bool &' ... 1st argument")
 
-if(NOT DEFINED ${CASE}_GNU)
-    message(FATAL_ERROR "check_diagnostic.cmake: no expectations for the example ${CASE}")
+set(compiler "${COMPILER_ID}")
+if(compiler STREQUAL "AppleClang")
+    set(compiler Clang)
 endif()
-if(COMPILER_ID STREQUAL "GNU")
-    set(expected ${${CASE}_GNU})
-elseif(COMPILER_ID MATCHES "Clang")
-    set(expected ${${CASE}_Clang})
-else()
-    # Another compiler's words are unknown here; it must still refuse the call.
-    set(expected "mySwap")
+if(NOT DEFINED ${CASE}_${compiler})
+    message(FATAL_ERROR "does-not-compile.${CASE}: no expectations for ${SOURCE} "
+        "with the compiler ${COMPILER_ID}: give it a list ${CASE}_${compiler} in "
+        "${CMAKE_CURRENT_LIST_FILE}")
 endif()
+set(expected ${${CASE}_${compiler}})
 
-# The C locale keeps the messages in English and their quotes plain.
+# The C locale keeps the messages in English and their quotes plain. The
+# build's output is searched with any colours taken out, since a build may
+# ask the compiler for them.
 set(ENV{LC_ALL} C)
+set(config_option)
+if(CONFIG)
+    set(config_option --config "${CONFIG}")
+endif()
+set(command ${CMAKE_COMMAND} --build "${BUILD_DIR}" --target "${TARGET}" ${config_option} --verbose)
 execute_process(
-    COMMAND ${COMPILE} -fdiagnostics-color=never -fsyntax-only "${SOURCE}"
+    COMMAND ${command}
     OUTPUT_VARIABLE diagnostic
     ERROR_VARIABLE diagnostic
     RESULT_VARIABLE status)
-list(JOIN COMPILE " " command)
+string(ASCII 27 escape)
+string(REGEX REPLACE "${escape}\\[[0-9;]*[mK]" "" diagnostic "${diagnostic}")
+list(JOIN command " " command)
+message(STATUS "does-not-compile.${CASE}: ${command}\n${diagnostic}")
 
 if(status EQUAL 0)
     message(FATAL_ERROR "does-not-compile.${CASE}: ${SOURCE} compiles, "
-        "so it no longer shows what it is there to show:\n  ${command}")
+        "so it no longer shows what it is there to show")
 endif()
 
 # Whether a line of the diagnostic holds the given words, in their order.
@@ -129,8 +146,6 @@ foreach(entry IN LISTS expected)
     endif()
 endforeach()
 if(missing)
-    string(REPLACE "\n" "\n  " diagnostic "  ${diagnostic}")
     message(FATAL_ERROR "does-not-compile.${CASE}: the compiler refuses ${SOURCE}, "
-        "but no line of its diagnostic says${missing}\n"
-        "The command:\n  ${command}\nThe diagnostic:\n${diagnostic}")
+        "but no line of its diagnostic says${missing}")
 endif()

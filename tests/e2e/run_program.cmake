@@ -2,19 +2,24 @@
 # byte, its standard error and its exit status.
 #
 #   cmake -DPROGRAM=<binary> -DCASE=<case> -DGOLDEN=<file> -DWORK_DIR=<dir>
-#         [-DEMULATOR=<command>] -P run_program.cmake
+#         [-DEMULATOR=<command>] [-DENV=<env> -DMKFIFO=<mkfifo>] -P run_program.cmake
 #
 # EMULATOR, a list, starts the program where it cannot run by itself (a
-# cross build's qemu).
+# cross build's qemu). ENV and MKFIFO, coreutils' env and mkfifo, are needed
+# by the broken-pipe cases only.
 #
 # Cases where the output has a reader:
-#   plain          no arguments
-#   arguments      arguments, which the program ignores
-#   stdin-closed   standard input closed
-#   stdin-empty    standard input empty
-# Cases where it has none, which must end in a write error:
-#   dev-full       standard output is /dev/full
-#   stdout-closed  standard output closed
+#   plain            no arguments
+#   arguments        arguments, which the program ignores
+#   stdin-closed     standard input closed
+#   stdin-empty      standard input empty
+# Cases where it has none, which must end in a write error that says why:
+#   dev-full         standard output is /dev/full: no space left on device
+#   stdout-closed    standard output closed: a bad file descriptor
+#   sigpipe          standard output is a pipe whose reader is gone: killed
+#                    by SIGPIPE, as other commands are, with nothing said
+#   sigpipe-ignored  the same, started with SIGPIPE ignored: the write fails
+#                    instead, and the error names the broken pipe
 
 foreach(var IN ITEMS PROGRAM CASE GOLDEN WORK_DIR)
     if(NOT DEFINED ${var})
@@ -28,6 +33,7 @@ set(out "${WORK_DIR}/stdout.txt")
 set(err "${WORK_DIR}/stderr.txt")
 set(input_file)
 set(expected_status 0)
+set(error_line "swap-overloads: write error")
 
 set(program ${EMULATOR} "${PROGRAM}")
 
@@ -44,9 +50,51 @@ elseif(CASE STREQUAL "dev-full")
     set(command ${program})
     set(out /dev/full)
     set(expected_status 1)
+    set(expected_stderr "${error_line}: No space left on device\n")
 elseif(CASE STREQUAL "stdout-closed")
     set(command /bin/sh -c "exec \"$@\" >&-" sh ${program})
     set(expected_status 1)
+    set(expected_stderr "${error_line}: Bad file descriptor\n")
+elseif(CASE MATCHES "^sigpipe")
+    foreach(var IN ITEMS ENV MKFIFO)
+        if(NOT ${var})
+            message(FATAL_ERROR "run_program.cmake: ${var} is not set")
+        endif()
+    endforeach()
+    # The pipe's reader is gone before the program starts, so its first write
+    # finds none; no race with a reader that is still closing. A reader opens
+    # the FIFO and exits at once; the shell opens the FIFO's write end, which
+    # waits for that reader, then waits for the reader to exit, and only then
+    # starts the program with that end as its standard output. env sets the
+    # program's SIGPIPE whatever the caller's was: a shell cannot undo a
+    # signal ignored on entry.
+    set(fifo "${WORK_DIR}/pipe")
+    execute_process(COMMAND "${MKFIFO}" "${fifo}" RESULT_VARIABLE made)
+    if(NOT made EQUAL 0)
+        message(FATAL_ERROR "run_program.cmake: ${MKFIFO} cannot make ${fifo}")
+    endif()
+    if(CASE STREQUAL "sigpipe")
+        set(signal --default-signal=PIPE)
+        # execute_process names the signal that ended a process; a shell
+        # would say 141, 128 and its number.
+        set(expected_status SIGPIPE)
+        set(expected_stderr "")
+    else()
+        set(signal --ignore-signal=PIPE)
+        set(expected_status 1)
+        set(expected_stderr "${error_line}: Broken pipe\n")
+    endif()
+    # (Lines, not semicolons, part the script's commands: a semicolon would
+    # split it in the list.)
+    set(pipe_script [[
+fifo=$1
+shift
+: <"$fifo" &
+exec 3>"$fifo"
+wait $!
+exec "$@" >&3 3>&-
+]])
+    set(command /bin/sh -c "${pipe_script}" sh "${fifo}" "${ENV}" ${signal} ${program})
 else()
     message(FATAL_ERROR "run_program.cmake: unknown CASE '${CASE}'")
 endif()
@@ -75,8 +123,8 @@ if(expected_status EQUAL 0)
         file(READ "${out}" stdout_text)
         list(APPEND failures "standard output differs from ${GOLDEN}:\n${stdout_text}")
     endif()
-elseif(NOT stderr_text STREQUAL "swap-overloads: write error\n")
-    list(APPEND failures "standard error is not the one write-error line")
+elseif(NOT stderr_text STREQUAL expected_stderr)
+    list(APPEND failures "standard error is not '${expected_stderr}'")
 endif()
 
 if(failures)

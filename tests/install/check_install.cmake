@@ -10,8 +10,9 @@
 #         -P check_install.cmake
 #
 # CONFIG may be empty, in a single-configuration build without a build type.
-# The prefix and the program's run go under WORK_DIR, which belongs to this
-# configuration alone. BINDIR, MANDIR and DOCDIR are GNUInstallDirs'
+# The prefix, the install's manifest and the program's run go under
+# WORK_DIR, which belongs to this configuration alone: the test writes
+# nothing anywhere else. BINDIR, MANDIR and DOCDIR are GNUInstallDirs'
 # directories, relative to the prefix.
 
 cmake_policy(VERSION 3.25)
@@ -26,18 +27,39 @@ endforeach()
 unset(ENV{DESTDIR})
 
 set(PREFIX "${WORK_DIR}/prefix")
+file(REMOVE_RECURSE "${PREFIX}")
+
+# cmake --install runs the build's cmake_install.cmake, whose last step
+# writes install_manifest.txt into the build tree, at a path it names in
+# full, and no option moves it. Two configurations installing at once would
+# race on that file, and a user's own would be overwritten; so the test runs
+# a copy of the script whose manifest lands in WORK_DIR, with the variables
+# cmake --install sets. The copy must differ in that one path: a CMake that
+# writes its manifest otherwise stops the test before it installs anything.
+file(READ "${BUILD_DIR}/cmake_install.cmake" script)
+set(manifest_line "file(WRITE \"${BUILD_DIR}/\${CMAKE_INSTALL_MANIFEST}\"")
+string(FIND "${script}" "${manifest_line}" first)
+string(FIND "${script}" "${manifest_line}" last REVERSE)
+if(first EQUAL -1 OR NOT first EQUAL last)
+    message(FATAL_ERROR "install.prefix: ${BUILD_DIR}/cmake_install.cmake does not write "
+        "its manifest in the one line\n  ${manifest_line}\nthat this test moves out of the build")
+endif()
+string(REPLACE "${manifest_line}" "file(WRITE \"${WORK_DIR}/\${CMAKE_INSTALL_MANIFEST}\""
+    script "${script}")
+file(WRITE "${WORK_DIR}/cmake_install.cmake" "${script}")
+
 set(config_option)
 if(CONFIG)
-    set(config_option --config "${CONFIG}")
+    set(config_option "-DCMAKE_INSTALL_CONFIG_NAME=${CONFIG}")
 endif()
-file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
-    COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" ${config_option} --prefix "${PREFIX}"
+    COMMAND ${CMAKE_COMMAND} "-DCMAKE_INSTALL_PREFIX=${PREFIX}" ${config_option}
+        -P "${WORK_DIR}/cmake_install.cmake"
     OUTPUT_VARIABLE log
     ERROR_VARIABLE log
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "install.prefix: cmake --install failed:\n${log}")
+    message(FATAL_ERROR "install.prefix: the install failed:\n${log}")
 endif()
 
 # The installed files and what each must be a copy of: the program built
@@ -45,7 +67,7 @@ endif()
 # be there.
 set(expected_files "${BINDIR}/swap-overloads" "${MANDIR}/man1/swap-overloads.1"
     "${DOCDIR}/LICENSE" "${DOCDIR}/README.md")
-set(originals "${PROGRAM}" "${SOURCE_DIR}/doc/swap-overloads.1"
+set(originals "${PROGRAM}" "${BUILD_DIR}/doc/swap-overloads.1"
     "${SOURCE_DIR}/LICENSE" "${SOURCE_DIR}/README.md")
 
 set(failures)

@@ -1,11 +1,15 @@
 # Reads the program's symbol table and checks that it defines exactly five
 # global functions named mySwap, one for a pair of each type:
 #
-#   cmake -DNM=<nm> -DPROGRAM=<binary or object> -P check_overloads.cmake
+#   cmake -DNM=<nm> -DREADELF=<readelf> -DPROGRAM=<binary> -DOBJECT=<main.cpp's object>
+#         -P check_overloads.cmake
 #
-# A link-time optimised build gives main.cpp's object in place of the
-# program, whose link has inlined the five into main. (llvm-nm prints an
-# object's addresses as dashes.)
+# Where the object holds the compiler's intermediate form, the build is
+# link-time optimised, its link has inlined the five into main, and the
+# object is read in place of the program. That form is LLVM bitcode from
+# clang++, or an ELF object with GCC's .gnu.lto_ sections (or LLVM's
+# .llvm.lto, in a fat object) from g++. (llvm-nm prints an object's
+# addresses as dashes.)
 #
 # Each overload is a function of its own, with external linkage and a linker
 # name built from its parameter types. The names are compared demangled,
@@ -15,11 +19,34 @@
 
 cmake_policy(VERSION 3.25)
 
-foreach(var IN ITEMS NM PROGRAM)
+foreach(var IN ITEMS NM READELF PROGRAM OBJECT)
     if(NOT ${var})
         message(FATAL_ERROR "check_overloads.cmake: ${var} is not set")
     endif()
 endforeach()
+
+# Bitcode starts with "BC" 0xC0DE, or with the wrapper's 0x0B17C0DE.
+file(READ "${OBJECT}" magic LIMIT 4 HEX)
+set(lto NO)
+if(magic MATCHES "^(4243c0de|dec0170b)$")
+    set(lto YES)
+else()
+    execute_process(
+        COMMAND "${READELF}" --wide --section-headers "${OBJECT}"
+        OUTPUT_VARIABLE sections
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "link.overloads: ${READELF} cannot read ${OBJECT}:\n${errors}")
+    endif()
+    if(sections MATCHES " \\.(gnu\\.lto_|llvm\\.lto)")
+        set(lto YES)
+    endif()
+endif()
+if(lto)
+    message(STATUS "link.overloads: a link-time optimised build: reading ${OBJECT}")
+    set(PROGRAM "${OBJECT}")
+endif()
 
 execute_process(
     COMMAND "${NM}" --extern-only --defined-only --demangle "${PROGRAM}"

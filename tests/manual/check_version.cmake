@@ -1,7 +1,8 @@
-# Checks that the manual page's .Os line, which its footer shows, names the
-# program and the project's version:
+# Checks that the manual page the build installs has the .Os line, which its
+# footer shows, naming the program and the project's version (configure
+# fills it in from the changelog's newest entry):
 #
-#   cmake -DMANUAL=<page> -DVERSION=<version> -P check_version.cmake
+#   cmake -DMANUAL=<configured page> -DVERSION=<version> -P check_version.cmake
 
 cmake_policy(VERSION 3.25)
 
