@@ -74,7 +74,11 @@ function(swap_overloads_check_link_mode mode)
     if(mode MATCHES "^static-pie")
         set(CMAKE_REQUIRED_FLAGS -fPIE)
     endif()
-    check_linker_flag(CXX "${SWAP_OVERLOADS_LINK_OPTIONS_${mode}}" SWAP_OVERLOADS_LINKS_${var})
+    # A linker that does not know an option may only warn and ignore it, as
+    # riscv64's ld 2.44 does with -z pack-relative-relocs; such a mode would
+    # pass the check and link as another, so a warning fails the check.
+    check_linker_flag(CXX "${SWAP_OVERLOADS_LINK_OPTIONS_${mode}};LINKER:--fatal-warnings"
+        SWAP_OVERLOADS_LINKS_${var})
     if(NOT SWAP_OVERLOADS_LINKS_${var})
         return()
     endif()
