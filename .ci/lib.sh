@@ -1,0 +1,59 @@
+# The common start of the .ci/ scripts, sourced first by each:
+#
+#   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+#
+# Strict mode, the repository's root as the working directory, fail(), a
+# scratch directory removed at exit, and what several gates ask of the
+# machine's Debian: its mirror, its suite, and a fresh minbase root of it.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[1]}")/.."
+ci_script="$(basename "${BASH_SOURCE[1]}")"
+
+# Stops the script with a message that names it.
+fail() {
+    echo "$ci_script: $*" >&2
+    exit 1
+}
+
+# Removed at exit, with anything mounted inside left alone.
+scratch="$(mktemp -d)"
+trap 'rm -rf --one-file-system "$scratch"' EXIT
+
+# Prints "ADDRESS SUITE" of the first Debian archive in apt's sources whose
+# suite is a release itself (bookworm, trixie, sid), not -updates or
+# -security. It reads the sources alone, so it works before apt-get update;
+# and on unstable it says sid, where /etc/os-release names testing.
+debian_source() {
+    apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' \
+        'Created-By: Packages' 'Component: main' |
+        awk '!found && $2 !~ /-/ { print $1, $2; found = 1 } END { exit !found }' ||
+        fail "apt's sources name no Debian archive"
+}
+debian_mirror() { local source; source="$(debian_source)" && echo "${source% *}"; }
+debian_suite() { local source; source="$(debian_source)" && echo "${source#* }"; }
+
+# The apt option a suite's root needs: the indexes of the moving suites can
+# be past their Valid-Until date on a mirror, and apt would refuse them.
+apt_options_for() {
+    case "$1" in
+        sid | unstable | testing | experimental | "$(debian-distro-info --devel)" | "$(debian-distro-info --testing)")
+            echo '--aptopt=Acquire::Check-Valid-Until "false"' ;;
+    esac
+}
+
+# Prints the path of a tarball of a fresh minbase root of the machine's own
+# suite, from its mirror. It is made once per .ci/run, which names the
+# directory in SWAP_OVERLOADS_CI_DIR, or else once per script.
+minbase_tarball() {
+    local dir="${SWAP_OVERLOADS_CI_DIR:-$scratch}" suite mirror option
+    suite="$(debian_suite)" && mirror="$(debian_mirror)" || return
+    local tarball="$dir/$suite-minbase.tar"
+    if [ ! -s "$tarball" ]; then
+        option="$(apt_options_for "$suite")"
+        mmdebstrap --quiet --variant=minbase ${option:+"$option"} \
+            "$suite" "$tarball.part" "$mirror" >&2 || fail "no minbase root of $suite from $mirror"
+        mv "$tarball.part" "$tarball"
+    fi
+    echo "$tarball"
+}
