@@ -52,7 +52,10 @@ elseif(CASE STREQUAL "dev-full")
     set(expected_status 1)
     set(expected_stderr "${error_line}: No space left on device\n")
 elseif(CASE STREQUAL "stdout-closed")
-    set(command /bin/sh -c "exec \"$@\" >&-" sh ${program})
+    # Without LD_PRELOAD: a preloaded library (libfaketime, which reprotest's
+    # time variation preloads) can open a file as the program starts, get
+    # descriptor 1, and so give the program a standard output after all.
+    set(command /bin/sh -c "unset LD_PRELOAD && exec \"$@\" >&-" sh ${program})
     set(expected_status 1)
     set(expected_stderr "${error_line}: Bad file descriptor\n")
 elseif(CASE MATCHES "^sigpipe")
