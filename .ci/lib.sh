@@ -57,3 +57,17 @@ minbase_tarball() {
     fi
     echo "$tarball"
 }
+
+# Makes the Debian source package of the committed HEAD in directory $1 and
+# prints the path of its .dsc. The orig tarball is git archive's of HEAD
+# without debian/, which dpkg-source packs beside it.
+source_package() {
+    local dir="$1" version upstream
+    mkdir -p "$dir/tree" && git archive HEAD | tar -x -C "$dir/tree" || return
+    version="$(dpkg-parsechangelog -l "$dir/tree/debian/changelog" -S Version)" || return
+    version="${version#*:}" upstream="${version%-*}"
+    mv "$dir/tree" "$dir/swap-overloads-$upstream"
+    git archive --prefix="swap-overloads-$upstream/" -o "$dir/swap-overloads_$upstream.orig.tar.gz" HEAD ':(exclude)debian'
+    (cd "$dir/swap-overloads-$upstream" && dpkg-source --build .) >&2 || fail "dpkg-source cannot build the source package"
+    echo "$dir/swap-overloads_$version.dsc"
+}
