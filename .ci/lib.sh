@@ -57,3 +57,6 @@ minbase_tarball() {
     fi
     echo "$tarball"
 }
+
+# The Debian architectures the tests also run on, from their one list.
+cross_architectures() { grep -x '[a-z0-9]*' cmake/cross-architectures.txt; }
