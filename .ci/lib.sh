@@ -71,3 +71,6 @@ source_package() {
     (cd "$dir/swap-overloads-$upstream" && dpkg-source --build .) >&2 || fail "dpkg-source cannot build the source package"
     echo "$dir/swap-overloads_$version.dsc"
 }
+
+# The Debian architectures the tests also run on, from their one list.
+cross_architectures() { grep -x '[a-z0-9]*' cmake/cross-architectures.txt; }

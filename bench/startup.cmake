@@ -1,31 +1,21 @@
-# Measures the start-up of the default program against the program and the
-# floor (the same ten write calls and nothing else) in every link mode the
-# toolchain has, and fails where the default is not the cheapest:
+# Counts the instructions of the default program's whole process under
+# callgrind, against the program and the floor (the same ten write calls and
+# nothing else) in every link mode; fails where the default is more than
+# STARTUP_GATE_PERCENT above the cheapest static mode. Then, where hyperfine
+# is installed, prints its wall-clock timing of the default and the floor.
+# Every run starts from an empty environment, which the C library's start-up
+# reads, so that the counts are the same from run to run and can be a gate.
 #
 #   cmake -DVALGRIND=<valgrind> -DENV=<env> -DWORK_DIR=<dir>
 #         -DDEFAULT=<binary> -DDEFAULT_MODE=<mode> -DMODES=<mode>,<mode>...
 #         -DPROGRAM_<mode>=<binary> -DFLOOR_<mode>=<binary>
 #         -DDESCRIPTION_<mode>=<words> [-DHYPERFINE=<hyperfine>] -P startup.cmake
-#
-# It counts the instructions of each whole process under callgrind and
-# prints one table of them, then the default's count, the cheapest floor,
-# what the program adds over it and their ratio. Where hyperfine is
-# installed, it also times the default and the cheapest floor side by side.
-#
-# Everything runs in the same empty environment, with nothing inherited from
-# the caller: the C library's start-up reads every environment variable, so
-# an inherited environment would move the counts with the caller's shell.
-# Instruction counts, unlike times, then come out the same from run to run,
-# which is what lets them be a gate.
 
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/report.cmake)
 
-foreach(var IN ITEMS VALGRIND ENV WORK_DIR DEFAULT DEFAULT_MODE MODES)
-    if(NOT ${var})
-        message(FATAL_ERROR "bench: ${var} is not set; the benchmark needs valgrind and env")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/RequireVariables.cmake")
+require_variables(VALGRIND ENV WORK_DIR DEFAULT DEFAULT_MODE MODES)
 string(REPLACE "," ";" MODES "${MODES}")
 
 # The empty environment every measured command starts in.
@@ -150,72 +140,23 @@ else()
     endif()
 endif()
 
-if(HYPERFINE AND failure STREQUAL "")
-    # The command timed first in a round comes out slower than the same one
-    # timed second, so the order alternates from round to round, and the
-    # ratio is the median of the rounds' ratios.
-    set(rounds 7)
-    set(runs 400)
-    set(ratios "")
-    set(default_medians "")
-    set(floor_medians "")
-    set(floor "${FLOOR_${cheapest_floor_mode}}")
-    foreach(round RANGE 1 ${rounds})
-        math(EXPR parity "${round} % 2")
-        set(floor_first OFF)
-        if(parity EQUAL 0)
-            set(floor_first ON)
-            set(commands "${floor}" "${DEFAULT}")
-        else()
-            set(commands "${DEFAULT}" "${floor}")
-        endif()
-        set(json_file "${WORK_DIR}/hyperfine-${round}.json")
-        execute_process(
-            COMMAND ${clean_env} "${HYPERFINE}" -N --warmup 100 --runs ${runs} --style none
-                --export-json "${json_file}" ${commands}
-            OUTPUT_QUIET
-            ERROR_VARIABLE errors
-            RESULT_VARIABLE status)
-        if(NOT status EQUAL 0)
-            message(FATAL_ERROR "bench: hyperfine failed:\n${errors}")
-        endif()
-        file(READ "${json_file}" json)
-        startup_hyperfine_median("${json}" 0 first)
-        startup_hyperfine_median("${json}" 1 second)
-        startup_nanoseconds("${first}" first_ns)
-        startup_nanoseconds("${second}" second_ns)
-        if(floor_first)
-            set(default_ns ${second_ns})
-            set(floor_ns ${first_ns})
-        else()
-            set(default_ns ${first_ns})
-            set(floor_ns ${second_ns})
-        endif()
-        list(APPEND default_medians ${default_ns})
-        list(APPEND floor_medians ${floor_ns})
-        math(EXPR ratio_x10000 "(${default_ns} * 10000 + ${floor_ns} / 2) / ${floor_ns}")
-        list(APPEND ratios ${ratio_x10000})
-    endforeach()
-    startup_median("${default_medians}" default_ns)
-    startup_median("${floor_medians}" floor_ns)
-    startup_median("${ratios}" ratio_x10000)
-    startup_microseconds(${default_ns} default_us)
-    startup_microseconds(${floor_ns} floor_us)
-    startup_ratio(${ratio_x10000} 10000 time_ratio)
-    string(APPEND report "\n"
-        "Start-up, wall-clock (hyperfine -N, empty environment): ${rounds} rounds of ${runs} runs of\n"
-        "each, the one timed first alternating from round to round; medians of the rounds' medians,\n"
-        "and the median of the rounds' ratios:\n\n")
-    summary_line("default, ${DESCRIPTION_${DEFAULT_MODE}}" "${default_us} us")
-    summary_line("cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}" "${floor_us} us")
-    summary_line("ratio" "${time_ratio}")
-elseif(failure STREQUAL "")
-    string(APPEND report "\nhyperfine is not installed, so the wall-clock timing is skipped.")
-endif()
-
 # One report on standard output, after the build tool's own lines.
 string(REGEX REPLACE "\n+$" "" report "${report}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${report}")
 if(NOT failure STREQUAL "")
     message(FATAL_ERROR "bench: ${failure}, ${DESCRIPTION_${cheapest_static_mode}}")
+elseif(NOT HYPERFINE)
+    message(STATUS "hyperfine is not installed, so the wall-clock timing is skipped")
+    return()
+endif()
+
+# Wall-clock, as hyperfine itself reports it: each one's time and their ratio.
+execute_process(
+    COMMAND ${clean_env} "${HYPERFINE}" -N --warmup 100 --runs 1000 --style basic
+        --export-markdown "${WORK_DIR}/wall-clock.md"
+        -n "default, ${DESCRIPTION_${DEFAULT_MODE}}" "${DEFAULT}"
+        -n "cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}" "${FLOOR_${cheapest_floor_mode}}"
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "bench: hyperfine failed")
 endif()

@@ -1,8 +1,6 @@
-# Compiles main.cpp with g++ and clang++ as C++11, 14, 17, 20 and 23, each
-# with its own warnings as errors; fails if any pair warns. It compiles for
-# real, at -O2, into a throwaway object: some of g++'s warnings, such as
-# -Wnull-dereference, come from the optimiser and stay silent at
-# -fsyntax-only.
+# Compiles main.cpp with g++ and clang++ as C++11, 14, 17, 20 and 23, with
+# their warnings as errors; fails if any pair warns. At -O2, not
+# -fsyntax-only, since some of g++'s warnings come from the optimiser.
 #
 #   cmake -P cmake/CheckStandards.cmake
 

@@ -1,40 +1,16 @@
-# Chooses how the program is linked: the one place that decides it, and the
-# one that every other part of the build asks.
+# Chooses how the program is linked; the rest of the build asks here. Its
+# whole run is start-up, so it links statically, in the mode that starts
+# cheapest with the GCC runtime in use: from GCC 13, whose -static start file
+# walks every unwind table at start-up, -static-pie (with packed relocations
+# where they link); before it, plain -static. Only the chain's modes are
+# checked, in order, up to the first that links.
 #
-# The program's whole run is start-up, and most of a dynamically linked
-# start-up is the loader relocating the C++ runtime, so the default build
-# links statically, in whichever static mode starts cheapest here. That
-# depends on one property of the GCC runtime, which g++ and clang++ both
-# link (its start files and libgcc), with libstdc++ and with libc++ alike:
-#
-#   Eager unwind registration. From GCC 13, the start file of a -static
-#   program (crtbeginT.o) registers the program's unwind tables at start-up,
-#   and libgcc then walks every frame description in them: with the C++
-#   library linked in, most of the process's instructions. A -static-pie
-#   program starts from crtbeginS.o instead, which registers nothing and
-#   finds the tables through PT_GNU_EH_FRAME only when an exception needs
-#   them, so it pays only for relocating itself, and packed relative
-#   relocations (DT_RELR) make that smaller. Before GCC 13, registration only
-#   queues the tables, and plain -static, with no relocation at all, is the
-#   cheapest.
-#
-# An ordinary configure checks only the modes of its chain, in order, and
-# stops at the first that links: on most machines one link check. The
-# benchmark, which builds every mode, asks for the rest.
-#
-# After include(), these hold:
-#
-#   SWAP_OVERLOADS_LINK_MODES  the modes checked and found to link, of static,
-#                              static-pie, static-pie-relr, and always dynamic
-#   SWAP_OVERLOADS_LINK_MODE   the program's mode: the first of the chain
-#                              below that links, or dynamic where
-#                              SWAP_OVERLOADS_STATIC is OFF or the build is
-#                              sanitized
-#   SWAP_OVERLOADS_SANITIZED   whether the flags build with a sanitizer
-#
-# swap_overloads_link_as(<target> <mode>) links a target in a mode, and
-# swap_overloads_check_every_link_mode() checks the modes the chain did not,
-# adding those that link to SWAP_OVERLOADS_LINK_MODES.
+# After include(): SWAP_OVERLOADS_LINK_MODES, the modes found to link (of
+# static, static-pie, static-pie-relr; dynamic always); SWAP_OVERLOADS_LINK_MODE,
+# the program's (dynamic where SWAP_OVERLOADS_STATIC is OFF or the build is
+# sanitized); SWAP_OVERLOADS_SANITIZED. swap_overloads_link_as(<target> <mode>)
+# links a target in a mode; swap_overloads_check_every_link_mode() checks the
+# modes the chain left, for the benchmark.
 
 include(CheckLinkerFlag)
 
@@ -64,9 +40,8 @@ endfunction()
 # The static modes, in the order SWAP_OVERLOADS_LINK_MODES lists them.
 set(SWAP_OVERLOADS_STATIC_LINK_MODES static static-pie static-pie-relr)
 
-# Checks whether mode links, once for the compiler and flags of this build
-# (the result is cached), and adds it to SWAP_OVERLOADS_LINK_MODES, in the
-# caller's scope, where it does.
+# Checks whether mode links (cached), and adds it to the caller's
+# SWAP_OVERLOADS_LINK_MODES where it does.
 function(swap_overloads_check_link_mode mode)
     string(TOUPPER "${mode}" var)
     string(REPLACE "-" "_" var "${var}")
@@ -74,9 +49,8 @@ function(swap_overloads_check_link_mode mode)
     if(mode MATCHES "^static-pie")
         set(CMAKE_REQUIRED_FLAGS -fPIE)
     endif()
-    # A linker that does not know an option may only warn and ignore it, as
-    # riscv64's ld 2.44 does with -z pack-relative-relocs; such a mode would
-    # pass the check and link as another, so a warning fails the check.
+    # A linker may warn of an option it ignores (riscv64's ld 2.44 does with
+    # -z pack-relative-relocs), and the mode would link as another one.
     check_linker_flag(CXX "${SWAP_OVERLOADS_LINK_OPTIONS_${mode}};LINKER:--fatal-warnings"
         SWAP_OVERLOADS_LINKS_${var})
     if(NOT SWAP_OVERLOADS_LINKS_${var})
@@ -91,8 +65,8 @@ function(swap_overloads_check_link_mode mode)
     set(SWAP_OVERLOADS_LINK_MODES ${modes} PARENT_SCOPE)
 endfunction()
 
-# Checks every static mode the chain left unchecked, for the benchmark, which
-# builds them all; nothing where the program links normally anyway.
+# Checks every static mode the chain left, for the benchmark; none where the
+# program links normally anyway.
 function(swap_overloads_check_every_link_mode)
     if(SWAP_OVERLOADS_LINK_CHECKS)
         foreach(mode IN LISTS SWAP_OVERLOADS_STATIC_LINK_MODES)
@@ -102,11 +76,9 @@ function(swap_overloads_check_every_link_mode)
     set(SWAP_OVERLOADS_LINK_MODES ${SWAP_OVERLOADS_LINK_MODES} PARENT_SCOPE)
 endfunction()
 
-# Sets out_var to TRUE where the GCC runtime the compiler links registers
-# unwind tables eagerly (GCC 13 and later), and sets runtime_var to the
-# libgcc it found. libgcc lives in the directory named after its GCC version,
-# such as /usr/lib/gcc/x86_64-linux-gnu/14/libgcc.a; a compiler that links
-# another runtime (compiler-rt) counts as not eager.
+# Sets out_var to TRUE where the compiler's libgcc, in a directory named
+# after its GCC version (/usr/lib/gcc/x86_64-linux-gnu/14/libgcc.a), is GCC
+# 13 or later, and runtime_var to its path; compiler-rt counts as not eager.
 function(swap_overloads_eager_unwind_registration out_var runtime_var)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
     execute_process(
@@ -141,15 +113,13 @@ endif()
 if(NOT SWAP_OVERLOADS_STATIC)
     message(STATUS "swap-overloads: links normally, as SWAP_OVERLOADS_STATIC is OFF")
 elseif(SWAP_OVERLOADS_SANITIZED)
-    # g++ refuses -static with a sanitizer, but links -static-pie with one,
-    # and that program stops in the sanitizer's start-up: a link check alone
-    # would not see it.
+    # g++ links -static-pie with a sanitizer, and that program stops in the
+    # sanitizer's start-up, which no link check sees.
     message(STATUS "swap-overloads: links normally, as the sanitizers' runtimes need the dynamic loader")
 else()
     set(SWAP_OVERLOADS_LINK_CHECKS TRUE)
-    # A cached check is only as good as the compiler and flags it ran with:
-    # flags added to an existing build (-flto, a sysroot, say) can make a
-    # mode stop linking. So every check runs again whenever those change.
+    # The cached checks run again whenever the compiler or flags change
+    # (-flto or a sysroot added to a build can make a mode stop linking).
     set(inputs
         "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_COMPILER_VERSION}" "${CMAKE_SYSROOT}"
         "${CMAKE_CXX_FLAGS}" "${CMAKE_CXX_FLAGS_${config}}"

@@ -5,13 +5,9 @@
 #
 # Both fail on the first difference or warning.
 
-# Every C++ file of the project, found afresh at each build, so that a new
-# one is checked with nothing to register: those at the top, and those under
-# every top-level directory but the build trees. Those are skipped because
-# they hold other people's C++ (CMake's compiler probes, GoogleTest's
-# sources): build/, where the presets put theirs, any directory that holds a
-# CMakeCache.txt, where someone configured by hand, and, deeper down, the
-# directories CMake names CMakeFiles and _deps in any build tree.
+# Every C++ file of the project, found afresh at each build; not those of
+# build trees (build/, a directory with a CMakeCache.txt, CMakeFiles/ and
+# _deps/ anywhere), which hold CMake's probes and GoogleTest's sources.
 file(GLOB top_entries CONFIGURE_DEPENDS LIST_DIRECTORIES true
     RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/*")
 set(format_sources)
@@ -30,9 +26,8 @@ foreach(entry IN LISTS top_entries)
 endforeach()
 list(SORT format_sources)
 
-# clang-tidy checks every source file but the examples that do not compile,
-# whose errors it could only repeat; it checks the headers through the files
-# that include them (HeaderFilterRegex in .clang-tidy).
+# clang-tidy checks every source but the examples that do not compile, and
+# the headers through the files that include them (.clang-tidy).
 set(lint_sources ${format_sources})
 list(FILTER lint_sources INCLUDE REGEX "\\.cpp$")
 list(FILTER lint_sources EXCLUDE REGEX "^does-not-compile/")
@@ -45,10 +40,9 @@ if(CLANG_FORMAT)
         COMMENT "Checking the format of the sources")
 endif()
 
-# clang-tidy reads the compile commands of this build, so the build has to
-# be one of clang++'s: g++'s own warning flags are unknown to it. Each source
-# is checked by a command of its own, so that a parallel build runs them
-# side by side, and again only when a source or a configuration changes.
+# clang-tidy reads this build's compile commands, so only a clang++ build
+# has the target (g++'s warning flags are unknown to it); one command a
+# source, so that they run in parallel and again only when something changed.
 find_program(CLANG_TIDY clang-tidy)
 if(CLANG_TIDY AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set(tidy_inputs ${format_sources} .clang-tidy tests/.clang-tidy)

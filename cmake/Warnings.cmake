@@ -1,6 +1,5 @@
-# The warnings this project holds its own code to, one flag a line with the
-# reason beside it. It is plain CMake so that both the build and the
-# standards check (cmake/CheckStandards.cmake) read the same lists.
+# The warnings the project's own code is held to, read by the build and by
+# cmake/CheckStandards.cmake.
 
 set(SWAP_OVERLOADS_GCC_WARNINGS
     -Wall                   # the commonly agreed set

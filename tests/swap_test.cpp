@@ -102,15 +102,10 @@ TEST(CharSwap, EveryByteValue)
     }
 }
 
-// The test sets and reads the doubles through their bytes alone, never as
-// double values: on x87 (below) a double value passes through a register,
-// and loading a signalling NaN into one already quiets it. So the bytes are
-// copied a pair at a time, as an object, which the compilers copy as memory;
-// a lone double, even one bit-cast, g++ -O0 loads into an x87 register. The
-// copies are made with the builtin that g++, clang++ and MSVC implement
-// C++20's std::bit_cast with. Unlike std::memcpy, it checks that both types
-// have the same size, and it is no C library call for clang++'s
-// -Wunsafe-buffer-usage-in-libc-call to flag.
+// The doubles are set and read through their bytes alone: on x87 a loaded
+// double, even a lone bit-cast one, quiets a signalling NaN. A pair is copied
+// as one object, which compilers copy as memory, by the builtin behind
+// std::bit_cast, which checks both sizes and is no libc call to flag.
 
 // Two doubles to exchange, as the caller's variables, and the 64 bits that
 // each holds.
@@ -135,11 +130,8 @@ BitsPair bitsOf(const DoublePair& doubles)
     return __builtin_bit_cast(BitsPair, doubles);
 }
 
-// Whether this build holds doubles in the x87 unit's 80-bit registers, as
-// Debian's i386 does. FLT_EVAL_METHOD 2, arithmetic in long double's range
-// and precision, is the compiler's own word for that, and it follows the
-// unit, not the processor: i386 built with -mfpmath=sse gives 0 and keeps
-// every bit, x86-64 built with -mfpmath=387 gives 2.
+// Whether doubles pass through the x87 unit, as on Debian's i386: the
+// compiler says so with FLT_EVAL_METHOD 2, whatever the processor.
 constexpr bool doublesInX87 = FLT_EVAL_METHOD == 2;
 
 // A double's exponent, all ones for infinities and NaNs; the top bit of its

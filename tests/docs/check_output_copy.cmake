@@ -11,11 +11,8 @@
 
 cmake_policy(VERSION 3.25)
 
-foreach(var IN ITEMS DOCUMENT FORMAT GOLDEN WORK_DIR)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "check_output_copy.cmake: ${var} is not set")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+require_variables(DOCUMENT FORMAT GOLDEN WORK_DIR)
 
 if(FORMAT STREQUAL "markdown")
     set(section "\n## Output\n")

@@ -6,31 +6,19 @@
 #         -DBUILD_DIR=<build> -DTARGET=<target> -DCONFIG=<configuration>
 #         -P check_diagnostic.cmake
 #
-# The build tool runs the compile, so its command is the build's own.
 # CONFIG may be empty, in a single-configuration build without a build type.
 #
-# Each example has a list of expectations for each compiler, named
-# <name>_<compiler id> (AppleClang counts as Clang), and an example with
-# none for the compiler in use fails: without them, any error at all would
-# pass. Each expectation is the essential words of one diagnostic line, in
-# their order on that line, with " ... " for whatever stands between them:
-# compilers reword their notes from version to version, but these words stay.
-# "A => B" expects B only where A is there: a line that g++ 14 and later
-# print and g++ 12 leaves out.
-#
-# clang++ says that no function matches, and lists all five overloads with
-# the reason each is not viable. g++ lists the overloads that nearly match,
-# first or alone; where only one does, as for a constant, a float or a
-# temporary, it reports that overload's error instead, and names the
-# argument it fails on.
+# Each example has a list per compiler, <name>_<compiler id>, without which
+# it fails (any error would pass). Each entry is the words of one diagnostic
+# line, in order, " ... " for anything between, as compilers reword the rest;
+# "A => B" expects B only where A is there (g++ 14 prints it, 12 does not).
+# clang++ lists all five overloads and why each is not viable; g++ the near
+# matches, or where one alone is near, that one's error and its argument.
 
 cmake_policy(VERSION 3.25)
 
-foreach(var IN ITEMS CASE SOURCE COMPILER_ID BUILD_DIR TARGET)
-    if(NOT ${var})
-        message(FATAL_ERROR "check_diagnostic.cmake: ${var} is not set")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+require_variables(CASE SOURCE COMPILER_ID BUILD_DIR TARGET)
 
 # mySwap(i1, d1): an int and a double.
 set(mixed-types_GNU

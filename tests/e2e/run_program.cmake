@@ -21,11 +21,8 @@
 #   sigpipe-ignored  the same, started with SIGPIPE ignored: the write fails
 #                    instead, and the error names the broken pipe
 
-foreach(var IN ITEMS PROGRAM CASE GOLDEN WORK_DIR)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "run_program.cmake: ${var} is not set")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+require_variables(PROGRAM CASE GOLDEN WORK_DIR)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -59,11 +56,7 @@ elseif(CASE STREQUAL "stdout-closed")
     set(expected_status 1)
     set(expected_stderr "${error_line}: Bad file descriptor\n")
 elseif(CASE MATCHES "^sigpipe")
-    foreach(var IN ITEMS ENV MKFIFO)
-        if(NOT ${var})
-            message(FATAL_ERROR "run_program.cmake: ${var} is not set")
-        endif()
-    endforeach()
+    require_variables(ENV MKFIFO)
     # The pipe's reader is gone before the program starts, so its first write
     # finds none; no race with a reader that is still closing. A reader opens
     # the FIFO and exits at once; the shell opens the FIFO's write end, which

@@ -17,11 +17,8 @@
 
 cmake_policy(VERSION 3.25)
 
-foreach(var IN ITEMS BUILD_DIR CONFIG PROGRAM WORK_DIR SOURCE_DIR BINDIR MANDIR DOCDIR RUN_PROGRAM GOLDEN)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "check_install.cmake: ${var} is not set")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+require_variables(BUILD_DIR PROGRAM WORK_DIR SOURCE_DIR BINDIR MANDIR DOCDIR RUN_PROGRAM GOLDEN)
 
 # A DESTDIR from the caller's shell would put the files outside the prefix.
 unset(ENV{DESTDIR})

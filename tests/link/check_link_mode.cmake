@@ -10,11 +10,8 @@
 
 cmake_policy(VERSION 3.25)
 
-foreach(var IN ITEMS READELF PROGRAM MODE)
-    if(NOT ${var})
-        message(FATAL_ERROR "check_link_mode.cmake: ${var} is not set")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+require_variables(READELF PROGRAM MODE)
 
 execute_process(
     COMMAND "${READELF}" --wide --file-header --program-headers --dynamic "${PROGRAM}"

@@ -4,26 +4,15 @@
 #   cmake -DNM=<nm> -DREADELF=<readelf> -DPROGRAM=<binary> -DOBJECT=<main.cpp's object>
 #         -P check_overloads.cmake
 #
-# Where the object holds the compiler's intermediate form, the build is
-# link-time optimised, its link has inlined the five into main, and the
-# object is read in place of the program. That form is LLVM bitcode from
-# clang++, or an ELF object with GCC's .gnu.lto_ sections (or LLVM's
-# .llvm.lto, in a fat object) from g++. (llvm-nm prints an object's
-# addresses as dashes.)
-#
-# Each overload is a function of its own, with external linkage and a linker
-# name built from its parameter types. The names are compared demangled,
-# with the standard library's inline namespace (libstdc++'s __cxx11,
-# libc++'s __1) and std::string's template arguments folded away, since the
-# two libraries spell std::string differently.
+# A link-time optimised link inlines the five into main, so where main.cpp's
+# object is LLVM bitcode or has .gnu.lto_/.llvm.lto sections it is read in
+# place of the program. Names are compared demangled, with each library's
+# spelling of std::string (__cxx11, __1, its template arguments) folded.
 
 cmake_policy(VERSION 3.25)
 
-foreach(var IN ITEMS NM READELF PROGRAM OBJECT)
-    if(NOT ${var})
-        message(FATAL_ERROR "check_overloads.cmake: ${var} is not set")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+require_variables(NM READELF PROGRAM OBJECT)
 
 # Bitcode starts with "BC" 0xC0DE, or with the wrapper's 0x0B17C0DE.
 file(READ "${OBJECT}" magic LIMIT 4 HEX)

@@ -1,19 +1,16 @@
-# Checks that the manual page the build installs has the .Os line, which its
-# footer shows, naming the program and the project's version (configure
-# fills it in from the changelog's newest entry):
+# Checks that the manual page the build installs has the version and the date
+# of the changelog's newest entry, which configure fills in, in its .Os and
+# .Dd lines, as its footer shows them:
 #
-#   cmake -DMANUAL=<configured page> -DVERSION=<version> -P check_version.cmake
+#   cmake -DMANUAL=<configured page> -DVERSION=<version> -DDATE=<Month D, YYYY>
+#         -P check_version.cmake
 
 cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+require_variables(MANUAL VERSION DATE)
 
-foreach(var IN ITEMS MANUAL VERSION)
-    if(NOT ${var})
-        message(FATAL_ERROR "check_version.cmake: ${var} is not set")
-    endif()
-endforeach()
-
-file(STRINGS "${MANUAL}" os_lines REGEX "^\\.Os")
-if(NOT os_lines STREQUAL ".Os swap-overloads ${VERSION}")
-    message(FATAL_ERROR "manual.version: ${MANUAL} should have the one line\n"
-        "  .Os swap-overloads ${VERSION}\nbut has\n  ${os_lines}")
+file(STRINGS "${MANUAL}" lines REGEX "^\\.(Os|Dd)")
+if(NOT lines STREQUAL ".Dd ${DATE};.Os swap-overloads ${VERSION}")
+    message(FATAL_ERROR "manual.version: ${MANUAL} should have the lines\n"
+        "  .Dd ${DATE}\n  .Os swap-overloads ${VERSION}\nbut has\n  ${lines}")
 endif()
