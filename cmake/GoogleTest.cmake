@@ -52,16 +52,26 @@ else()
     message(STATUS "GoogleTest: downloading release 1.12.1 from ${SWAP_OVERLOADS_GTEST_URL}, "
         "checked against its pinned SHA-256, since ${why}")
     # file(DOWNLOAD) rather than FetchContent's, which retries a download
-    # that cannot work for a minute and a half. A file that is already there
-    # with the pinned hash is not downloaded again.
-    file(DOWNLOAD "${SWAP_OVERLOADS_GTEST_URL}" "${archive}" EXPECTED_HASH SHA256=${gtest_sha256}
-        TLS_VERIFY ON INACTIVITY_TIMEOUT 10 STATUS status)
-    if(NOT status MATCHES "^0;")
+    # that cannot work for a minute and a half; its hash checked here, since
+    # EXPECTED_HASH reports any failure as a mismatch. An archive already
+    # there with the pinned hash is not downloaded again.
+    set(got "")
+    if(EXISTS "${archive}")
+        file(SHA256 "${archive}" got)
+    endif()
+    if(NOT got STREQUAL gtest_sha256)
+        file(DOWNLOAD "${SWAP_OVERLOADS_GTEST_URL}" "${archive}" TLS_VERIFY ON INACTIVITY_TIMEOUT 10 STATUS status)
+        list(GET status 1 reason)
+        if(status MATCHES "^0;")
+            file(SHA256 "${archive}" got)
+            set(reason "its SHA-256 is ${got}, not the pinned ${gtest_sha256}")
+        endif()
+    endif()
+    if(NOT got STREQUAL gtest_sha256)
         file(REMOVE "${archive}")
         # The reason, then, as the last lines of configure's output, what to
         # install: deferred to the end, as FATAL_ERROR would be followed by
         # its call stack.
-        list(GET status 1 reason)
         message(SEND_ERROR "GoogleTest: the download from ${SWAP_OVERLOADS_GTEST_URL} failed: ${reason}")
         cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL message NOTICE
             "To build the tests without a download, install libgtest-dev or googletest (Debian's names);\n"
