@@ -52,31 +52,26 @@ else()
     message(STATUS "GoogleTest: downloading release 1.12.1 from ${SWAP_OVERLOADS_GTEST_URL}, "
         "checked against its pinned SHA-256, since ${why}")
     # file(DOWNLOAD) rather than FetchContent's, which retries a download
-    # that cannot work for a minute and a half; its hash checked here, since
-    # EXPECTED_HASH reports any failure as a mismatch. An archive already
-    # there with the pinned hash is not downloaded again.
-    set(got "")
-    if(EXISTS "${archive}")
-        file(SHA256 "${archive}" got)
-    endif()
-    if(NOT got STREQUAL gtest_sha256)
+    # that cannot work for a minute and a half; the hash checked apart, as
+    # EXPECTED_HASH calls every failure a mismatch. A failed one leaves none.
+    if(NOT EXISTS "${archive}")
         file(DOWNLOAD "${SWAP_OVERLOADS_GTEST_URL}" "${archive}" TLS_VERIFY ON INACTIVITY_TIMEOUT 10 STATUS status)
         list(GET status 1 reason)
+        set(got "")
         if(status MATCHES "^0;")
             file(SHA256 "${archive}" got)
             set(reason "its SHA-256 is ${got}, not the pinned ${gtest_sha256}")
         endif()
-    endif()
-    if(NOT got STREQUAL gtest_sha256)
-        file(REMOVE "${archive}")
-        # The reason, then, as the last lines of configure's output, what to
-        # install: deferred to the end, as FATAL_ERROR would be followed by
-        # its call stack.
-        message(SEND_ERROR "GoogleTest: the download from ${SWAP_OVERLOADS_GTEST_URL} failed: ${reason}")
-        cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL message NOTICE
-            "To build the tests without a download, install libgtest-dev or googletest (Debian's names);\n"
-            "to build the program alone, configure with -DBUILD_TESTING=OFF.")
-        return()
+        if(NOT got STREQUAL gtest_sha256)
+            file(REMOVE "${archive}")
+            # The reason; then, as the last lines of configure's output (where
+            # FATAL_ERROR would put its call stack), what to install.
+            message(SEND_ERROR "GoogleTest: the download from ${SWAP_OVERLOADS_GTEST_URL} failed: ${reason}")
+            cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL message NOTICE
+                "To build the tests without a download, install libgtest-dev or googletest (Debian's names);\n"
+                "to build the program alone, configure with -DBUILD_TESTING=OFF.")
+            return()
+        endif()
     endif()
 endif()
 
