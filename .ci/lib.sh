@@ -51,7 +51,7 @@ minbase_tarball() {
     local tarball="$dir/$suite-minbase.tar"
     if [ ! -s "$tarball" ]; then
         option="$(apt_options_for "$suite")"
-        mmdebstrap --quiet --variant=minbase ${option:+"$option"} \
+        mmdebstrap --quiet --variant=minbase --format=tar ${option:+"$option"} \
             "$suite" "$tarball.part" "$mirror" >&2 || fail "no minbase root of $suite from $mirror"
         mv "$tarball.part" "$tarball"
     fi

@@ -5,42 +5,43 @@
 #   2. GoogleTest's sources where a distribution installs them, such as
 #      Debian's googletest in /usr/src/googletest, built here with the
 #      project's own compiler and standard library;
-#   3. a pinned release, which FetchContent downloads and checks against its
-#      SHA-256.
+#   3. a pinned release, downloaded and checked against its SHA-256.
 #
-# A build for another standard library or processor than the installed
-# package's skips step 1 with -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON, as the
-# libcxx preset does; a cross toolchain never sees the host's package. Giving
-# -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST= (empty) skips step 2; naming a
-# directory there makes step 2 use it, or stop if it holds no sources.
-#
-# Every way ends in the target GTest::gtest_main.
+# -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON skips step 1, for a build whose
+# standard library or processor is not the package's (the libcxx preset);
+# -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=DIR names the sources for step 2;
+# -DSWAP_OVERLOADS_GTEST_DOWNLOAD=ON goes straight to step 3. Each way ends
+# in the target GTest::gtest_main.
 
 set(SWAP_OVERLOADS_GTEST_URL
     "https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz"
     CACHE STRING "Where the tests download GoogleTest 1.12.1 from, if it is neither installed nor in source form")
+option(SWAP_OVERLOADS_GTEST_DOWNLOAD "Download GoogleTest even where it is installed" OFF)
+set(gtest_sha256 81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2)
 
-# Step 1 is find_package here rather than FetchContent_Declare's
-# FIND_PACKAGE_ARGS: FetchContent_MakeAvailable goes from find_package
-# straight to the download, and skips find_package once
-# FETCHCONTENT_SOURCE_DIR_GOOGLETEST names sources, so step 2 could not come
-# between the two; and the line announcing a download must know, before
-# FetchContent starts, that no package was found.
-find_package(GTest 1.10 QUIET)
-if(GTest_FOUND)
-    message(STATUS "GoogleTest: the installed package, version ${GTest_VERSION}")
-    return()
+if(SWAP_OVERLOADS_GTEST_DOWNLOAD)
+    set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST "")
+    set(why "SWAP_OVERLOADS_GTEST_DOWNLOAD is ON")
+else()
+    # 1.12.1, Debian 12's, is the oldest release shown to work, both ways;
+    # CONFIG, since only GoogleTest's own config file states a version. Not
+    # FetchContent's FIND_PACKAGE_ARGS, which would skip the sources.
+    find_package(GTest 1.12 CONFIG QUIET)
+    if(GTest_FOUND)
+        message(STATUS "GoogleTest: the installed package, version ${GTest_VERSION}")
+        return()
+    endif()
+    # Looked for at every configure, so that sources installed after one
+    # that found none are found by the next.
+    if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND EXISTS /usr/src/googletest/CMakeLists.txt)
+        set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST /usr/src/googletest)
+    endif()
+    set(why "no installed package (libgtest-dev) nor sources (googletest) were found")
 endif()
 
-# Named only now that no package was found, since a non-empty value makes
-# FetchContent use the sources whatever else is installed.
-if(NOT DEFINED FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND EXISTS /usr/src/googletest/CMakeLists.txt)
-    set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST /usr/src/googletest)
-endif()
-
+include(FetchContent)
+set(archive "${CMAKE_BINARY_DIR}/_deps/googletest-1.12.1.tar.gz")
 if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
-    # FetchContent would add nothing from such a directory, and the tests
-    # would fail later on a missing GTest::gtest_main.
     if(NOT EXISTS "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}/CMakeLists.txt")
         message(FATAL_ERROR "GoogleTest: FETCHCONTENT_SOURCE_DIR_GOOGLETEST names "
             "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}, which holds no GoogleTest sources.\n"
@@ -48,46 +49,46 @@ if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
     endif()
     message(STATUS "GoogleTest: built from the sources in ${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}")
 else()
-    # Said before FetchContent starts, so that a download that fails or is
-    # refused, which ends in FetchContent's own error, has already been told
-    # why it was needed and how to do without it.
-    if(CMAKE_DISABLE_FIND_PACKAGE_GTest)
-        set(package_tried "the installed package is skipped (CMAKE_DISABLE_FIND_PACKAGE_GTest is ON, since a package suits only the system's own compiler and standard library)")
-    else()
-        set(package_tried "no installed package was found")
+    message(STATUS "GoogleTest: downloading release 1.12.1 from ${SWAP_OVERLOADS_GTEST_URL}, "
+        "checked against its pinned SHA-256, since ${why}")
+    # file(DOWNLOAD) rather than FetchContent's, which retries a download
+    # that cannot work for a minute and a half; the hash checked apart, as
+    # EXPECTED_HASH calls every failure a mismatch. A failed one leaves none.
+    if(NOT EXISTS "${archive}")
+        file(DOWNLOAD "${SWAP_OVERLOADS_GTEST_URL}" "${archive}" TLS_VERIFY ON INACTIVITY_TIMEOUT 10 STATUS status)
+        list(GET status 1 reason)
+        set(got "")
+        if(status MATCHES "^0;")
+            file(SHA256 "${archive}" got)
+            set(reason "its SHA-256 is ${got}, not the pinned ${gtest_sha256}")
+        endif()
+        if(NOT got STREQUAL gtest_sha256)
+            file(REMOVE "${archive}")
+            # The reason; then, as the last lines of configure's output (where
+            # FATAL_ERROR would put its call stack), what to install.
+            message(SEND_ERROR "GoogleTest: the download from ${SWAP_OVERLOADS_GTEST_URL} failed: ${reason}")
+            cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL message NOTICE
+                "To build the tests without a download, install libgtest-dev or googletest (Debian's names);\n"
+                "to build the program alone, configure with -DBUILD_TESTING=OFF.")
+            return()
+        endif()
     endif()
-    if(DEFINED FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
-        set(sources_tried "its sources are skipped (FETCHCONTENT_SOURCE_DIR_GOOGLETEST is empty, which asks for the download alone)")
-    else()
-        set(sources_tried "no sources were found in /usr/src/googletest")
-    endif()
-    message(STATUS "GoogleTest: downloading release 1.12.1 (once per build directory) from ${SWAP_OVERLOADS_GTEST_URL}, "
-        "checked against its pinned SHA-256, since ${package_tried} and ${sources_tried}. "
-        "To build the tests without a download, install libgtest-dev or googletest (Debian's names); "
-        "to build the program alone, configure with -DBUILD_TESTING=OFF.")
 endif()
 
 # The release's own CMakeLists ask for CMake 3.5, which CMake 3.31 and later
-# deprecate; the patch step names the policies of 3.10 there instead. It runs
-# on the download alone, not on sources named above.
-include(FetchContent)
+# deprecate; the patch names the policies of 3.10 there instead.
 FetchContent_Declare(googletest
-    URL "${SWAP_OVERLOADS_GTEST_URL}"
-    URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2
-    # The server's certificate is checked as well as the hash, since CMake
-    # 3.25 checks it only when asked.
-    TLS_VERIFY ON
+    URL "${archive}"
+    URL_HASH SHA256=${gtest_sha256}
     DOWNLOAD_EXTRACT_TIMESTAMP ON
     PATCH_COMMAND "${CMAKE_COMMAND}" -P "${CMAKE_CURRENT_LIST_DIR}/GoogleTestPolicies.cmake")
 # GoogleTest stays out of the project's way: no gmock, no install rules, and
 # its headers are system headers, so the project's warnings stop at them.
-# The first two settings hold for its own files alone.
 block(SCOPE_FOR VARIABLES)
     set(BUILD_GMOCK OFF)
     set(INSTALL_GTEST OFF)
     FetchContent_MakeAvailable(googletest)
 endblock()
-# Set here, not by FetchContent_Declare's SYSTEM, which CMake 3.25 passes on
-# to the download step: after another keyword it joins that one's value (the
-# hash, say), and before them all it draws a warning there.
+# Not FetchContent_Declare's SYSTEM, which CMake 3.25 passes on to the
+# download step, where it joins another keyword's value.
 set_target_properties(gtest gtest_main PROPERTIES SYSTEM ON)
