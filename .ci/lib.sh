@@ -48,12 +48,14 @@ apt_options_for() {
 minbase_tarball() {
     local dir="${SWAP_OVERLOADS_CI_DIR:-$scratch}" suite mirror option
     suite="$(debian_suite)" && mirror="$(debian_mirror)" || return
-    local tarball="$dir/$suite-minbase.tar"
+    # Compressed, since bookworm's piuparts unpacks its base with tar -z;
+    # mmdebstrap compresses by the name's extension.
+    local tarball="$dir/$suite-minbase.tar.gz" part="$dir/$suite-minbase.part.tar.gz"
     if [ ! -s "$tarball" ]; then
         option="$(apt_options_for "$suite")"
-        mmdebstrap --quiet --variant=minbase --format=tar ${option:+"$option"} \
-            "$suite" "$tarball.part" "$mirror" >&2 || fail "no minbase root of $suite from $mirror"
-        mv "$tarball.part" "$tarball"
+        mmdebstrap --quiet --variant=minbase ${option:+"$option"} \
+            "$suite" "$part" "$mirror" >&2 || fail "no minbase root of $suite from $mirror"
+        mv "$part" "$tarball"
     fi
     echo "$tarball"
 }
