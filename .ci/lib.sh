@@ -49,11 +49,12 @@ minbase_tarball() {
     local dir="${SWAP_OVERLOADS_CI_DIR:-$scratch}" suite mirror option
     suite="$(debian_suite)" && mirror="$(debian_mirror)" || return
     # Compressed, since bookworm's piuparts unpacks its base with tar -z;
-    # mmdebstrap compresses by the name's extension.
+    # mmdebstrap compresses by the name's extension. In a throwaway root,
+    # dpkg may skip its fsyncs (force-unsafe-io), which only cost time.
     local tarball="$dir/$suite-minbase.tar.gz" part="$dir/$suite-minbase.part.tar.gz"
     if [ ! -s "$tarball" ]; then
         option="$(apt_options_for "$suite")"
-        mmdebstrap --quiet --variant=minbase ${option:+"$option"} \
+        mmdebstrap --quiet --variant=minbase --dpkgopt=force-unsafe-io ${option:+"$option"} \
             "$suite" "$part" "$mirror" >&2 || fail "no minbase root of $suite from $mirror"
         mv "$part" "$tarball"
     fi
