@@ -16,9 +16,11 @@ fail() {
     exit 1
 }
 
-# Removed at exit, with anything mounted inside left alone.
+# Removed at exit, with anything mounted inside left alone. A script that
+# has more to do at exit defines on_exit, which gets the exit status first.
+on_exit() { :; }
 scratch="$(mktemp -d)"
-trap 'rm -rf --one-file-system "$scratch"' EXIT
+trap 'ci_status=$?; on_exit "$ci_status" || true; rm -rf --one-file-system "$scratch"' EXIT
 
 # Prints "ADDRESS SUITE" of the first Debian archive in apt's sources whose
 # suite is a release itself (bookworm, trixie, sid), not -updates or
