@@ -63,18 +63,35 @@ minbase_tarball() {
     echo "$tarball"
 }
 
-# Makes the Debian source package of the committed HEAD in directory $1 and
-# prints the path of its .dsc. The orig tarball is git archive's of HEAD
-# without debian/, which dpkg-source packs beside it.
+# Prints HEAD's upstream version: debian/changelog's newest version without
+# its epoch and Debian revision (1:1.0.0+dfsg-1+b1 gives 1.0.0+dfsg).
+upstream_version() {
+    local version
+    version="$(git show HEAD:debian/changelog | dpkg-parsechangelog -l- -S Version)" || return
+    version="${version#*:}"
+    echo "${version%-*}"
+}
+
+# Makes the orig tarball of the committed HEAD in directory $1, git archive's
+# of HEAD without debian/, and prints its path. The Debian gate builds from
+# it, and check-upstream-tarball builds it alone.
+orig_tarball() {
+    local upstream
+    upstream="$(upstream_version)" && mkdir -p "$1" || return
+    git archive --prefix="swap-overloads-$upstream/" -o "$1/swap-overloads_$upstream.orig.tar.gz" HEAD ':(exclude)debian' &&
+        echo "$1/swap-overloads_$upstream.orig.tar.gz"
+}
+
+# Makes the Debian source package of the committed HEAD in directory $1, in
+# $1/swap-overloads-<upstream>, and prints the path of its .dsc; dpkg-source
+# packs debian/ beside the orig tarball.
 source_package() {
     local dir="$1" version upstream
-    mkdir -p "$dir/tree" && git archive HEAD | tar -x -C "$dir/tree" || return
-    version="$(dpkg-parsechangelog -l "$dir/tree/debian/changelog" -S Version)" || return
-    version="${version#*:}" upstream="${version%-*}"
-    mv "$dir/tree" "$dir/swap-overloads-$upstream"
-    git archive --prefix="swap-overloads-$upstream/" -o "$dir/swap-overloads_$upstream.orig.tar.gz" HEAD ':(exclude)debian'
+    upstream="$(upstream_version)" && orig_tarball "$dir" >/dev/null || return
+    mkdir "$dir/swap-overloads-$upstream" && git archive HEAD | tar -x -C "$dir/swap-overloads-$upstream" || return
+    version="$(dpkg-parsechangelog -l "$dir/swap-overloads-$upstream/debian/changelog" -S Version)" || return
     (cd "$dir/swap-overloads-$upstream" && dpkg-source --build .) >&2 || fail "dpkg-source cannot build the source package"
-    echo "$dir/swap-overloads_$version.dsc"
+    echo "$dir/swap-overloads_${version#*:}.dsc"
 }
 
 # The Debian architectures the tests also run on, from their one list.
