@@ -1,5 +1,5 @@
-# The start-up benchmark's arithmetic, apart so that tests/bench checks it
-# without running anything.
+# The start-up benchmark's arithmetic and its gate, apart so that tests/bench
+# checks them without running anything.
 
 # Sets out_var to numerator / denominator, rounded to two decimals.
 function(startup_ratio numerator denominator out_var)
@@ -22,17 +22,20 @@ function(startup_thousands number out_var)
     set(${out_var} "${number}${grouped}" PARENT_SCOPE)
 endfunction()
 
-# The most the default may count above the cheapest static mode, in percent.
-set(STARTUP_GATE_PERCENT 3)
+# The most instructions the program may add to the floor linked the same
+# way, in the mode where it adds least: there the difference is the C++
+# library's start-up and main's own work, 48,000 to 69,000 with the
+# toolchains of Debian 12 and 13. A regex or a named locale built at
+# start-up adds more than the margin left.
+set(STARTUP_BUDGET 72000)
 
-# Sets out_var to why the default's count fails the gate, more than
-# STARTUP_GATE_PERCENT above the cheapest static mode's, or to "" where it
-# passes.
-function(startup_gate default_count cheapest_count out_var)
-    math(EXPR limit "${cheapest_count} * (100 + ${STARTUP_GATE_PERCENT}) / 100")
-    if(default_count GREATER limit)
-        startup_ratio(${default_count} ${cheapest_count} times)
-        set(${out_var} "the default counts ${default_count} instructions, ${times} times the cheapest static mode's ${cheapest_count}, above the ${STARTUP_GATE_PERCENT}% allowed" PARENT_SCOPE)
+# Sets out_var to why added, the least the program adds to a floor, fails
+# the gate, or to "" where it passes.
+function(startup_gate added out_var)
+    if(added GREATER STARTUP_BUDGET)
+        startup_thousands(${added} added_text)
+        startup_thousands(${STARTUP_BUDGET} budget_text)
+        set(${out_var} "the program adds at least ${added_text} instructions to the floor, above the budget of ${budget_text}" PARENT_SCOPE)
     else()
         set(${out_var} "" PARENT_SCOPE)
     endif()

@@ -1,25 +1,24 @@
-# Counts the instructions of the default program's whole process under
-# callgrind, against the program and the floor (the same ten write calls and
-# nothing else) in every link mode; fails where the default is more than
-# STARTUP_GATE_PERCENT above the cheapest static mode. Then, where hyperfine
-# is installed, prints its wall-clock timing of the default and the floor.
-# Every run starts from an empty environment, which the C library's start-up
-# reads, so that the counts are the same from run to run and can be a gate.
+# Counts the instructions of the program's and the floor's whole processes
+# under callgrind, in every link mode; prints them, names the mode that
+# starts cheapest, and fails where the program adds more than STARTUP_BUDGET
+# (bench/report.cmake) to the floor in every mode. Then, where hyperfine is
+# installed, times the cheapest program against the one linked normally.
+# Every run starts from the same environment, LANG=C.UTF-8 alone, since the
+# C library's start-up reads it all, so that the counts can be a gate.
 #
-#   cmake -DVALGRIND=<valgrind> -DENV=<env> -DWORK_DIR=<dir>
-#         -DDEFAULT=<binary> -DDEFAULT_MODE=<mode> -DMODES=<mode>,<mode>...
+#   cmake -DVALGRIND=<valgrind> -DENV=<env> -DWORK_DIR=<dir> -DMODES=<mode>,<mode>...
 #         -DPROGRAM_<mode>=<binary> -DFLOOR_<mode>=<binary>
-#         -DDESCRIPTION_<mode>=<words> [-DHYPERFINE=<hyperfine>] -P startup.cmake
+#         [-DHYPERFINE=<hyperfine>] -P startup.cmake
 
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/report.cmake)
-
+include("${CMAKE_CURRENT_LIST_DIR}/report.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/RequireVariables.cmake")
-require_variables(VALGRIND ENV WORK_DIR DEFAULT DEFAULT_MODE MODES)
+require_variables(VALGRIND ENV WORK_DIR MODES)
 string(REPLACE "," ";" MODES "${MODES}")
 
-# The empty environment every measured command starts in.
-set(clean_env "${ENV}" -i)
+# A user's locale, which costs start-up work only to a program that asks
+# for it.
+set(clean_env "${ENV}" -i LANG=C.UTF-8)
 
 # Runs binary under callgrind, leaving its output in <name>.out, and sets
 # out_var to the number of instructions its whole process executed.
@@ -33,130 +32,78 @@ function(count_instructions name binary out_var)
     if(NOT status EQUAL 0 OR NOT report MATCHES "Collected : ([0-9]+)")
         message(FATAL_ERROR "bench: callgrind could not count ${binary}:\n${report}")
     endif()
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/program-dynamic.out" "${WORK_DIR}/${name}.out"
+        RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        message(FATAL_ERROR "bench: ${binary} does not write what the program linked normally writes")
+    endif()
     set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# Fails unless the run left in <name>.out wrote what the default wrote, or
-# it measures something else.
-function(check_output name)
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/default.out" "${WORK_DIR}/${name}.out"
-        RESULT_VARIABLE differs)
-    if(NOT differs EQUAL 0)
-        message(FATAL_ERROR "bench: ${name} does not write what the default program writes")
-    endif()
+# Appends one row of the table, its columns right-aligned but the first.
+function(table_row mode program floor added)
+    string(APPEND table "  ")
+    set(widths -18 16 10 10)
+    foreach(text width IN ZIP_LISTS ARGV widths)
+        string(LENGTH "${text}" length)
+        string(REPEAT " " 18 pad)
+        if(width LESS 0)
+            string(SUBSTRING "${text}${pad}" 0 18 text)
+        else()
+            math(EXPR skip "${width} - ${length}")
+            string(SUBSTRING "${pad}" 0 ${skip} padding)
+            set(text "${padding}${text}")
+        endif()
+        string(APPEND table "${text}")
+    endforeach()
+    set(table "${table}\n" PARENT_SCOPE)
 endfunction()
 
-# Sets out_var to text left-aligned in width columns, or right-aligned where
-# width is negative.
-function(column text width out_var)
-    string(LENGTH "${text}" length)
-    if(width LESS 0)
-        math(EXPR pad "-${width} - ${length}")
-    else()
-        math(EXPR pad "${width} - ${length}")
-    endif()
-    set(padding "")
-    if(pad GREATER 0)
-        string(REPEAT " " ${pad} padding)
-    endif()
-    if(width LESS 0)
-        set(${out_var} "${padding}${text}" PARENT_SCOPE)
-    else()
-        set(${out_var} "${text}${padding}" PARENT_SCOPE)
-    endif()
-endfunction()
-
-# Appends one row of the table to the variable table.
-macro(table_row mode program floor added)
-    column("${mode}" 44 c1)
-    column("${program}" -16 c2)
-    column("${floor}" -10 c3)
-    column("${added}" -11 c4)
-    string(APPEND table "  ${c1}${c2}${c3}${c4}\n")
-endmacro()
-
-count_instructions(default "${DEFAULT}" default_count)
-
+# The program linked normally first: the others must write what it writes.
+list(REMOVE_ITEM MODES dynamic)
+list(PREPEND MODES dynamic)
 set(table "")
 table_row("link mode" "swap-overloads" "floor" "added")
-set(cheapest_static "")
-set(cheapest_floor "")
+set(cheapest "")
+set(least_added "")
 foreach(mode IN LISTS MODES)
-    count_instructions(program-${mode} "${PROGRAM_${mode}}" program_count)
+    count_instructions(program-${mode} "${PROGRAM_${mode}}" program_${mode})
     count_instructions(floor-${mode} "${FLOOR_${mode}}" floor_count)
-    check_output(program-${mode})
-    check_output(floor-${mode})
-    if(mode MATCHES "^static" AND (cheapest_static STREQUAL "" OR program_count LESS cheapest_static))
-        set(cheapest_static ${program_count})
-        set(cheapest_static_mode ${mode})
+    math(EXPR added "${program_${mode}} - ${floor_count}")
+    if(cheapest STREQUAL "" OR program_${mode} LESS program_${cheapest})
+        set(cheapest ${mode})
     endif()
-    if(cheapest_floor STREQUAL "" OR floor_count LESS cheapest_floor)
-        set(cheapest_floor ${floor_count})
-        set(cheapest_floor_mode ${mode})
+    if(least_added STREQUAL "" OR added LESS least_added)
+        set(least_added ${added})
+        set(least_mode ${mode})
     endif()
-    math(EXPR added "${program_count} - ${floor_count}")
-    startup_thousands(${program_count} program_text)
-    startup_thousands(${floor_count} floor_text)
-    startup_thousands(${added} added_text)
-    set(label "${DESCRIPTION_${mode}}")
-    if(mode STREQUAL DEFAULT_MODE)
-        string(APPEND label " (default)")
-    endif()
-    table_row("${label}" "${program_text}" "${floor_text}" "${added_text}")
+    foreach(count IN ITEMS program_${mode} floor_count added)
+        startup_thousands(${${count}} ${count}_text)
+    endforeach()
+    table_row(${mode} ${program_${mode}_text} ${floor_count_text} ${added_text})
 endforeach()
 
-math(EXPR added_count "${default_count} - ${cheapest_floor}")
-startup_ratio(${default_count} ${cheapest_floor} count_ratio)
-startup_thousands(${default_count} default_text)
-startup_thousands(${cheapest_floor} cheapest_floor_text)
-startup_thousands(${added_count} added_text)
-
-# Appends one line of a summary, its label and its figure, to report.
-macro(summary_line label figure)
-    column("${label}" 52 c1)
-    column("${figure}" -12 c2)
-    string(APPEND report "  ${c1}${c2}\n")
-endmacro()
-
-set(report "Start-up, instructions of the whole process (valgrind --tool=callgrind, empty environment):\n\n${table}\n")
-summary_line("default, ${DESCRIPTION_${DEFAULT_MODE}}" "${default_text}")
-summary_line("cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}" "${cheapest_floor_text}")
-summary_line("added over that floor" "${added_text}")
-summary_line("ratio" "${count_ratio}")
-
-if(cheapest_static STREQUAL "")
-    set(failure "")
-    string(APPEND report "\nNo static mode links here, so there is no cheaper link to hold the default to.\n")
-else()
-    startup_gate(${default_count} ${cheapest_static} failure)
-    if(failure STREQUAL "")
-        if(DEFAULT_MODE STREQUAL cheapest_static_mode)
-            set(verdict "the cheapest static mode of this toolchain")
-        else()
-            set(verdict "within ${STARTUP_GATE_PERCENT}% of the cheapest, ${DESCRIPTION_${cheapest_static_mode}}")
-        endif()
-        string(APPEND report "\nThe default, ${DESCRIPTION_${DEFAULT_MODE}}: ${verdict}.\n")
-    endif()
-endif()
-
-# One report on standard output, after the build tool's own lines.
-string(REGEX REPLACE "\n+$" "" report "${report}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${report}")
+startup_ratio(${program_dynamic} ${program_${cheapest}} times)
+math(EXPR saved "${program_dynamic} - ${program_${cheapest}}")
+startup_thousands(${saved} saved_text)
+startup_thousands(${least_added} least_text)
+startup_thousands(${STARTUP_BUDGET} budget_text)
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo
+    "Start-up, instructions of the whole process (valgrind --tool=callgrind):\n\n${table}\n\
+Cheapest: ${cheapest}, ${times} times fewer than linked normally (${saved_text} fewer), in\n\
+  ${PROGRAM_${cheapest}}\n\
+Least added to the floor: ${least_text}, ${least_mode}; the budget is ${budget_text}.")
+startup_gate(${least_added} failure)
 if(NOT failure STREQUAL "")
-    message(FATAL_ERROR "bench: ${failure}, ${DESCRIPTION_${cheapest_static_mode}}")
-elseif(NOT HYPERFINE)
-    message(STATUS "hyperfine is not installed, so the wall-clock timing is skipped")
+    message(FATAL_ERROR "bench: ${failure}: main.cpp does more work at start-up")
+elseif(NOT HYPERFINE OR cheapest STREQUAL "dynamic")
     return()
 endif()
 
-# Wall-clock, as hyperfine itself reports it: each one's time and their ratio.
+# Wall-clock, as hyperfine reports it; it moves with the machine and its
+# load, and is no gate.
 execute_process(
     COMMAND ${clean_env} "${HYPERFINE}" -N --warmup 100 --runs 1000 --style basic
-        --export-markdown "${WORK_DIR}/wall-clock.md"
-        -n "default, ${DESCRIPTION_${DEFAULT_MODE}}" "${DEFAULT}"
-        -n "cheapest floor, ${DESCRIPTION_${cheapest_floor_mode}}" "${FLOOR_${cheapest_floor_mode}}"
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "bench: hyperfine failed")
-endif()
+        -n "${cheapest}" "${PROGRAM_${cheapest}}" -n dynamic "${PROGRAM_dynamic}"
+    COMMAND_ERROR_IS_FATAL ANY)

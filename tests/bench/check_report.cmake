@@ -1,5 +1,6 @@
 # Checks the start-up benchmark's arithmetic (bench/report.cmake) on fixed
-# inputs: its gate, its ratios and its grouping of digits.
+# inputs: its gate at the budget's edge, its ratios and its grouping of
+# digits.
 #
 #   cmake -DREPORT=<bench/report.cmake> -P check_report.cmake
 
@@ -17,27 +18,25 @@ function(expect what actual expected)
     endif()
 endfunction()
 
-# The gate: default count, cheapest static count, and whether it passes.
-# 86,572 * 1.03 is 89,169.16, so 89,169 is the last count it allows.
-foreach(case IN ITEMS
-        "111744|111744|pass"
-        "89169|86572|pass"
-        "89170|86572|fail"
-        "662991|111744|fail")
+# The gate: the least the program adds to a floor, and whether it passes.
+# The budget itself passes and one instruction more fails; 68,660 is the
+# program as landed with g++ 12, 74,250 the same with a regex built at
+# start-up.
+math(EXPR over "${STARTUP_BUDGET} + 1")
+foreach(case IN ITEMS "68660|pass" "${STARTUP_BUDGET}|pass" "${over}|fail" "74250|fail")
     string(REPLACE "|" ";" case "${case}")
-    list(GET case 0 default_count)
-    list(GET case 1 cheapest)
-    list(GET case 2 expected)
-    startup_gate(${default_count} ${cheapest} why)
+    list(GET case 0 added)
+    list(GET case 1 expected)
+    startup_gate(${added} why)
     set(verdict pass)
     if(NOT why STREQUAL "")
         set(verdict fail)
     endif()
-    expect("gate for ${default_count} over ${cheapest}" "${verdict}" "${expected}")
+    expect("gate for ${added} added" "${verdict}" "${expected}")
 endforeach()
 
 # numerator|denominator|ratio, and number|grouped.
-foreach(case IN ITEMS "662991|111744|5.93" "1|3|0.33" "1|20|0.05")
+foreach(case IN ITEMS "1859087|86581|21.47" "1|3|0.33" "1|20|0.05")
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 numerator)
     list(GET case 1 denominator)
