@@ -91,7 +91,7 @@ block(SCOPE_FOR VARIABLES)
 endblock()
 # Not FetchContent_Declare's SYSTEM, which CMake 3.25 passes on to the
 # download step, where it joins another keyword's value.
-set_target_properties(gtest gtest_main PROPERTIES SYSTEM ON)
+set_target_properties(gtest gtest_main PROPERTIES SYSTEM ON CXX_CLANG_TIDY "")
 # Built here, it is no part of what is tested: unoptimised, it compiles in
 # less than half the time.
 target_compile_options(gtest PRIVATE -O0)
