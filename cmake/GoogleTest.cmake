@@ -13,20 +13,23 @@
 # -DSWAP_OVERLOADS_GTEST_DOWNLOAD=ON goes straight to step 3. Each way ends
 # in the target GTest::gtest_main.
 
-set(SWAP_OVERLOADS_GTEST_URL
-    "https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz"
-    CACHE STRING "Where the tests download GoogleTest 1.12.1 from, if it is neither installed nor in source form")
-option(SWAP_OVERLOADS_GTEST_DOWNLOAD "Download GoogleTest even where it is installed" OFF)
+# The pinned release, written here only: .ci/gtest-download reads these two
+# lines. It is Debian 12's, the oldest release shown to work, both as
+# the package and built here.
+set(gtest_version 1.12.1)
 set(gtest_sha256 81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2)
+set(SWAP_OVERLOADS_GTEST_URL
+    "https://github.com/google/googletest/archive/refs/tags/release-${gtest_version}.tar.gz"
+    CACHE STRING "Where the tests download GoogleTest ${gtest_version} from, if it is neither installed nor in source form")
+option(SWAP_OVERLOADS_GTEST_DOWNLOAD "Download GoogleTest even where it is installed" OFF)
 
 if(SWAP_OVERLOADS_GTEST_DOWNLOAD)
     set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST "")
     set(why "SWAP_OVERLOADS_GTEST_DOWNLOAD is ON")
 else()
-    # 1.12.1, Debian 12's, is the oldest release shown to work, both ways;
     # CONFIG, since only GoogleTest's own config file states a version. Not
     # FetchContent's FIND_PACKAGE_ARGS, which would skip the sources.
-    find_package(GTest 1.12 CONFIG QUIET)
+    find_package(GTest ${gtest_version} CONFIG QUIET)
     if(GTest_FOUND)
         message(STATUS "GoogleTest: the installed package, version ${GTest_VERSION}")
         return()
@@ -40,7 +43,7 @@ else()
 endif()
 
 include(FetchContent)
-set(archive "${CMAKE_BINARY_DIR}/_deps/googletest-1.12.1.tar.gz")
+set(archive "${CMAKE_BINARY_DIR}/_deps/googletest-${gtest_version}.tar.gz")
 if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
     if(NOT EXISTS "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}/CMakeLists.txt")
         message(FATAL_ERROR "GoogleTest: FETCHCONTENT_SOURCE_DIR_GOOGLETEST names "
@@ -49,7 +52,7 @@ if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
     endif()
     message(STATUS "GoogleTest: built from the sources in ${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}")
 else()
-    message(STATUS "GoogleTest: downloading release 1.12.1 from ${SWAP_OVERLOADS_GTEST_URL}, "
+    message(STATUS "GoogleTest: downloading release ${gtest_version} from ${SWAP_OVERLOADS_GTEST_URL}, "
         "checked against its pinned SHA-256, since ${why}")
     # file(DOWNLOAD) rather than FetchContent's, which retries a download
     # that cannot work for a minute and a half; the hash checked apart, as

@@ -1,4 +1,4 @@
-# Run in the sources of the downloaded GoogleTest 1.12.1, before they are
+# Run in the sources of the downloaded GoogleTest release, before they are
 # configured: its two cmake_minimum_required(VERSION 3.5) calls gain 3.10 as
 # the newest policies they were written for, so that CMake 3.31 and later
 # configure them without deprecation warnings.
