@@ -23,6 +23,16 @@ set(SWAP_OVERLOADS_GTEST_URL
     CACHE STRING "Where the tests download GoogleTest ${gtest_version} from, if it is neither installed nor in source form")
 option(SWAP_OVERLOADS_GTEST_DOWNLOAD "Download GoogleTest even where it is installed" OFF)
 
+# What links GoogleTest is test code: compiled unoptimised, it builds in
+# half the time, and it is not what is tested (main-under-test keeps the
+# build's flags). Not in the werror builds, which keep the optimiser's
+# warnings.
+macro(swap_overloads_unoptimised_consumers target)
+    if(NOT SWAP_OVERLOADS_WERROR)
+        set_property(TARGET ${target} APPEND PROPERTY INTERFACE_COMPILE_OPTIONS -O0)
+    endif()
+endmacro()
+
 if(SWAP_OVERLOADS_GTEST_DOWNLOAD)
     set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST "")
     set(why "SWAP_OVERLOADS_GTEST_DOWNLOAD is ON")
@@ -32,6 +42,7 @@ else()
     find_package(GTest ${gtest_version} CONFIG QUIET)
     if(GTest_FOUND)
         message(STATUS "GoogleTest: the installed package, version ${GTest_VERSION}")
+        swap_overloads_unoptimised_consumers(GTest::gtest_main)
         return()
     endif()
     # Looked for at every configure, so that sources installed after one
@@ -98,3 +109,4 @@ set_target_properties(gtest gtest_main PROPERTIES SYSTEM ON CXX_CLANG_TIDY "")
 # Built here, it is no part of what is tested: unoptimised, it compiles in
 # less than half the time.
 target_compile_options(gtest PRIVATE -O0)
+swap_overloads_unoptimised_consumers(gtest_main)
