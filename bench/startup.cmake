@@ -1,14 +1,12 @@
 # Counts the instructions of the program's and the floor's whole processes
 # under callgrind, in every link mode; prints them, names the mode that
 # starts cheapest, and fails where the program adds more than STARTUP_BUDGET
-# (bench/report.cmake) to the floor in every mode. Then, where hyperfine is
-# installed, times the cheapest program against the one linked normally.
+# (bench/report.cmake) to the floor in every mode.
 # Every run starts from the same environment, LANG=C.UTF-8 alone, since the
 # C library's start-up reads it all, so that the counts can be a gate.
 #
 #   cmake -DVALGRIND=<valgrind> -DENV=<env> -DWORK_DIR=<dir> -DMODES=<mode>,<mode>...
-#         -DPROGRAM_<mode>=<binary> -DFLOOR_<mode>=<binary>
-#         [-DHYPERFINE=<hyperfine>] -P startup.cmake
+#         -DPROGRAM_<mode>=<binary> -DFLOOR_<mode>=<binary> -P startup.cmake
 
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/report.cmake")
@@ -97,13 +95,4 @@ Least added to the floor: ${least_text}, ${least_mode}; the budget is ${budget_t
 startup_gate(${least_added} failure)
 if(NOT failure STREQUAL "")
     message(FATAL_ERROR "bench: ${failure}: main.cpp does more work at start-up")
-elseif(NOT HYPERFINE OR cheapest STREQUAL "dynamic")
-    return()
 endif()
-
-# Wall-clock, as hyperfine reports it; it moves with the machine and its
-# load, and is no gate.
-execute_process(
-    COMMAND ${clean_env} "${HYPERFINE}" -N --warmup 100 --runs 1000 --style basic
-        -n "${cheapest}" "${PROGRAM_${cheapest}}" -n dynamic "${PROGRAM_dynamic}"
-    COMMAND_ERROR_IS_FATAL ANY)
