@@ -1,12 +1,16 @@
-# Runs clang-format over every C++ file of the project: MODE=check fails on
-# the first difference, MODE=fix rewrites the files to match .clang-format.
-# The format and format-check targets run it; so can anyone:
+# Runs clang-format over every C++ file of the project, for the build's
+# targets of the same names: format-check fails on the first difference,
+# format rewrites the files to match .clang-format.
 #
-#   cmake -DMODE=check|fix -DSOURCE_DIR=<the sources> -P cmake/Format.cmake
+#   cmake --build <dir> --target format-check|format
+#   cmake -DACTION=format-check|format -DSOURCE_DIR=<the sources> -P cmake/Format.cmake
+#
+# It looks for the sources and for clang-format when it runs, so that a new
+# file, or clang-format installed after configure, counts at the next build.
 
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/RequireVariables.cmake")
-require_variables(MODE SOURCE_DIR)
+require_variables(ACTION SOURCE_DIR)
 
 find_program(CLANG_FORMAT clang-format)
 if(NOT CLANG_FORMAT)
@@ -28,7 +32,7 @@ foreach(entry IN LISTS entries)
 endforeach()
 list(SORT sources)
 
-if(MODE STREQUAL "fix")
+if(ACTION STREQUAL "format")
     set(how -i)
 else()
     set(how --dry-run --Werror)
