@@ -96,3 +96,22 @@ source_package() {
 
 # The Debian architectures the tests also run on, from their one list.
 cross_architectures() { grep -x '[a-z0-9]*' cmake/cross-architectures.txt; }
+
+# The cross compilers of the architectures named, Debian's g++-<triplet>.
+cross_compilers() {
+    local architecture
+    for architecture in "$@"; do
+        echo "g++-$(dpkg-architecture -A "$architecture" -qDEB_TARGET_GNU_TYPE)" || return
+    done
+}
+
+# Stops where a package that .ci/packages names for this script, or one
+# given, is not installed, and names every such one.
+require_packages() {
+    local package missing=()
+    for package in $(sed -n "s/^$ci_script://p" .ci/packages) "$@"; do
+        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] ||
+        fail "needs Debian's ${missing[*]}: apt-get install --no-install-recommends ${missing[*]} (.ci/packages says what each gate needs)"
+}

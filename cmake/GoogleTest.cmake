@@ -82,8 +82,9 @@ else()
             # FATAL_ERROR would put its call stack), what to install.
             message(SEND_ERROR "GoogleTest: the download from ${SWAP_OVERLOADS_GTEST_URL} failed: ${reason}")
             cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL message NOTICE
-                "To build the tests without a download, install libgtest-dev or googletest (Debian's names);\n"
-                "to build the program alone, configure with -DBUILD_TESTING=OFF.")
+                "To build the tests without a download, install libgtest-dev or googletest, Debian's\n"
+                "packages (apt-get install --no-install-recommends libgtest-dev), and run the same command again.\n"
+                "The program alone needs no GoogleTest: cmake --workflow --preset run builds and runs it.")
             return()
         endif()
     endif()

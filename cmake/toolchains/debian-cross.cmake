@@ -14,11 +14,24 @@ if(NOT SWAP_OVERLOADS_ARCH IN_LIST architectures)
     message(FATAL_ERROR "debian-cross: SWAP_OVERLOADS_ARCH is '${SWAP_OVERLOADS_ARCH}', not one of "
         "${architectures} (cmake/cross-architectures.txt); e.g. SWAP_OVERLOADS_ARCH=arm64 cmake --workflow --preset cross")
 endif()
+# CMake goes on after an error here, and would blame the build tool and the
+# compiler too; set for this configure alone (CMake, which answers --version,
+# as the build tool), they leave the error above the only one.
+macro(swap_overloads_cross_stop)
+    set(CMAKE_MAKE_PROGRAM "${CMAKE_COMMAND}")
+    set(CMAKE_CXX_COMPILER "none, the toolchain stopped")
+endmacro()
+
+# What is missing is gathered, so that one error names every package.
+set(missing)
 if(NOT SWAP_OVERLOADS_TRIPLET)
     execute_process(COMMAND dpkg-architecture -A "${SWAP_OVERLOADS_ARCH}" -qDEB_TARGET_GNU_TYPE
-        OUTPUT_VARIABLE SWAP_OVERLOADS_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+        OUTPUT_VARIABLE SWAP_OVERLOADS_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "debian-cross: dpkg-architecture gives no GNU triplet for ${SWAP_OVERLOADS_ARCH} (Debian: dpkg-dev)")
+        # Without dpkg-architecture, the compiler's name is not known yet.
+        swap_overloads_cross_stop()
+        message(FATAL_ERROR "debian-cross: ${SWAP_OVERLOADS_ARCH} needs Debian's dpkg-dev, for its GNU triplet: "
+            "apt-get install --no-install-recommends dpkg-dev; configure then names the compiler and emulator it needs")
     endif()
 endif()
 set(triplet "${SWAP_OVERLOADS_TRIPLET}")
@@ -27,26 +40,21 @@ set(CMAKE_SYSTEM_NAME Linux)
 
 find_program(SWAP_OVERLOADS_CROSS_CXX "${triplet}-g++")
 if(NOT SWAP_OVERLOADS_CROSS_CXX)
-    message(FATAL_ERROR "debian-cross: ${triplet}-g++ is not installed (Debian: g++-${triplet})")
+    list(APPEND missing "g++-${triplet}")
 endif()
 set(CMAKE_CXX_COMPILER "${SWAP_OVERLOADS_CROSS_CXX}")
 # The link tests read the program with the target's own binutils.
 find_program(CMAKE_NM "${triplet}-nm")
 find_program(CMAKE_READELF "${triplet}-readelf")
 
-# Headers, libraries and packages from the target's tree only, so that the
-# host's GoogleTest is never picked up; programs from the host.
-set(CMAKE_FIND_ROOT_PATH "/usr/${triplet}")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
 # x86-64 runs i386 programs itself, on its own x87 unit, once the i386
 # loader and C++ library are there.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$" AND CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL "x86_64")
-    if(NOT EXISTS /lib/ld-linux.so.2 OR NOT EXISTS /usr/lib32/libstdc++.so.6)
-        message(FATAL_ERROR "debian-cross: i386 programs run here once libc6-i386 and lib32stdc++6 are installed")
+    if(NOT EXISTS /lib/ld-linux.so.2)
+        list(APPEND missing libc6-i386)
+    endif()
+    if(NOT EXISTS /usr/lib32/libstdc++.so.6)
+        list(APPEND missing lib32stdc++6)
     endif()
 else()
     # qemu's emulators bear its own names for some processors; -L points
@@ -59,7 +67,22 @@ else()
     endif()
     find_program(SWAP_OVERLOADS_QEMU NAMES "qemu-${qemu_cpu}" "qemu-${qemu_cpu}-static")
     if(NOT SWAP_OVERLOADS_QEMU)
-        message(FATAL_ERROR "debian-cross: qemu-${qemu_cpu} is not installed (Debian: qemu-user)")
+        list(APPEND missing qemu-user)
     endif()
     set(CMAKE_CROSSCOMPILING_EMULATOR "${SWAP_OVERLOADS_QEMU}" -L "/usr/${triplet}")
 endif()
+if(missing)
+    list(JOIN missing " " missing)
+    swap_overloads_cross_stop()
+    message(FATAL_ERROR "debian-cross: ${SWAP_OVERLOADS_ARCH} needs Debian's ${missing}: "
+        "apt-get install --no-install-recommends ${missing}")
+endif()
+
+# Headers, libraries and packages from the target's tree only, so that the
+# host's GoogleTest is never picked up; programs from the host.
+set(CMAKE_FIND_ROOT_PATH "/usr/${triplet}")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+

@@ -72,17 +72,6 @@ set(temporary_Clang
     "not viable ... 'int' to 'char &' ... 1st argument"
     "not viable ... 'int' to 'bool &' ... 1st argument")
 
-set(compiler "${COMPILER_ID}")
-if(compiler STREQUAL "AppleClang")
-    set(compiler Clang)
-endif()
-if(NOT DEFINED ${CASE}_${compiler})
-    message(FATAL_ERROR "does-not-compile.${CASE}: no expectations for ${SOURCE} "
-        "with the compiler ${COMPILER_ID}: give it a list ${CASE}_${compiler} in "
-        "${CMAKE_CURRENT_LIST_FILE}")
-endif()
-set(expected ${${CASE}_${compiler}})
-
 # The C locale keeps the messages in English and their quotes plain. The
 # build's output is searched with any colours taken out, since a build may
 # ask the compiler for them.
@@ -106,6 +95,19 @@ if(status EQUAL 0)
     message(FATAL_ERROR "does-not-compile.${CASE}: ${SOURCE} compiles, "
         "so it no longer shows what it is there to show")
 endif()
+
+# Checked after the compile, so that a new example's test shows the
+# diagnostic its list is written from.
+set(compiler "${COMPILER_ID}")
+if(compiler STREQUAL "AppleClang")
+    set(compiler Clang)
+endif()
+if(NOT DEFINED ${CASE}_${compiler})
+    message(FATAL_ERROR "does-not-compile.${CASE}: no expectations for ${SOURCE} "
+        "with the compiler ${COMPILER_ID}: give it a list ${CASE}_${compiler} in "
+        "${CMAKE_CURRENT_LIST_FILE}, from the diagnostic above")
+endif()
+set(expected ${${CASE}_${compiler}})
 
 # Whether a line of the diagnostic holds the given words, in their order.
 function(says words result)
