@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -81,7 +81,8 @@ std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', start)) {
         lines.push_back(text.substr(start, end + 1 - start));
         start = end + 1;
     }
@@ -135,12 +136,13 @@ std::string readAll(int descriptor)
 // In the child: sets up standard output as output says, and runs main as
 // the C library does, with errno left set, as an earlier call that failed
 // might leave it. Never returns.
-[[noreturn]] void runChild(Output output, int outDescriptor, int errDescriptor,
-                           std::size_t failingFlush, int failingError)
+[[noreturn]] void runChild(
+    Output output, int outDescriptor, int errDescriptor, std::size_t failingFlush, int failingError)
 {
     dup2(errDescriptor, STDERR_FILENO);
     if (output == Output::DevFull) {
-        outDescriptor = open("/dev/full", O_WRONLY);
+        // open(2) is declared with a vararg, for the mode it is not given here.
+        outDescriptor = open("/dev/full", O_WRONLY);  // NOLINT(cppcoreguidelines-pro-type-vararg)
     }
     if (output == Output::GoneReader) {
         std::signal(SIGPIPE, SIG_IGN);
@@ -255,25 +257,21 @@ std::string writeFailureName(const testing::TestParamInfo<WriteFailure>& info)
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     ReportWriteError,
-    testing::Values(WriteFailure{"NoSpace",
-                                 Output::DevFull,
-                                 0,
-                                 0,
-                                 "swap-overloads: write error: No space left on device\n"},
-                    WriteFailure{"ReaderGone",
-                                 Output::GoneReader,
-                                 0,
-                                 0,
-                                 "swap-overloads: write error: Broken pipe\n"},
-                    WriteFailure{"LastFlushNoSpace",
-                                 Output::Buffer,
-                                 10,
-                                 ENOSPC,
-                                 "swap-overloads: write error: No space left on device\n"},
-                    WriteFailure{
-                        "FirstFlushNoReason", Output::Buffer, 1, 0, "swap-overloads: write error\n"},
-                    WriteFailure{
-                        "LastFlushNoReason", Output::Buffer, 10, 0, "swap-overloads: write error\n"}),
+    testing::Values(
+        WriteFailure{"NoSpace",
+                     Output::DevFull,
+                     0,
+                     0,
+                     "swap-overloads: write error: No space left on device\n"},
+        WriteFailure{
+            "ReaderGone", Output::GoneReader, 0, 0, "swap-overloads: write error: Broken pipe\n"},
+        WriteFailure{"LastFlushNoSpace",
+                     Output::Buffer,
+                     10,
+                     ENOSPC,
+                     "swap-overloads: write error: No space left on device\n"},
+        WriteFailure{"FirstFlushNoReason", Output::Buffer, 1, 0, "swap-overloads: write error\n"},
+        WriteFailure{"LastFlushNoReason", Output::Buffer, 10, 0, "swap-overloads: write error\n"}),
     writeFailureName);
 
 }  // namespace
