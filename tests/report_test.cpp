@@ -24,6 +24,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -227,6 +228,12 @@ struct WriteFailure {
     int error;
     const char* message;
 };
+
+// Shows a case's name when it fails.
+void PrintTo(const WriteFailure& failure, std::ostream* stream)
+{
+    *stream << failure.name;
+}
 
 // A run whose output fails as a WriteFailure says.
 class ReportWriteError : public testing::TestWithParam<WriteFailure> {};
