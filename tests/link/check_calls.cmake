@@ -34,6 +34,9 @@ if(BUILD_DIR AND TARGET)
     endif()
 endif()
 
+# The C locale keeps readelf's headings in English, which the search below
+# reads.
+set(ENV{LC_ALL} C)
 execute_process(
     COMMAND "${READELF}" --wide --relocs --demangle "${OBJECT}"
     OUTPUT_VARIABLE relocations
