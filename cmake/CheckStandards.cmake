@@ -1,6 +1,8 @@
-# Compiles main.cpp with g++ and clang++ as C++11, 14, 17, 20 and 23, with
-# their warnings as errors; fails if any pair warns. At -O2, not
-# -fsyntax-only, since some of g++'s warnings come from the optimiser.
+# Builds main.cpp with g++ and clang++ as C++11, 14, 17, 20 and 23, with
+# their warnings as errors, and runs every end-to-end case against each
+# program; fails if any pair warns or any case fails. At -O2, not
+# -fsyntax-only, since some of g++'s warnings come from the optimiser. The
+# programs are left in build/standards/.
 #
 #   cmake -P cmake/CheckStandards.cmake
 
@@ -8,6 +10,11 @@ get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include("${root}/cmake/Warnings.cmake")
 
 set(standards 11 14 17 20 23)
+set(work "${root}/build/standards")
+file(STRINGS "${root}/tests/e2e/cases.txt" cases REGEX "^[a-z-]+$")
+# The broken-pipe and environment cases start the program through these.
+find_program(env_program env REQUIRED)
+find_program(mkfifo_program mkfifo REQUIRED)
 set(failed)
 
 foreach(compiler IN ITEMS g++ clang++)
@@ -26,22 +33,46 @@ foreach(compiler IN ITEMS g++ clang++)
         if(standard EQUAL 23)
             set(flag "-std=c++2b")
         endif()
+        set(name "${compiler} C++${standard}")
+        set(dir "${work}/${compiler}-${standard}")
+        file(REMOVE_RECURSE "${dir}")
+        file(MAKE_DIRECTORY "${dir}")
         execute_process(
             COMMAND ${path_${compiler}} ${flag} -O2 -Werror ${warnings}
-                -c "${root}/main.cpp" -o /dev/null
+                "${root}/main.cpp" -o "${dir}/swap-overloads"
             RESULT_VARIABLE status
             OUTPUT_VARIABLE output
             ERROR_VARIABLE output)
-        if(status EQUAL 0 AND output STREQUAL "")
-            message(STATUS "${compiler} C++${standard}: clean")
+        if(NOT status EQUAL 0 OR NOT output STREQUAL "")
+            message(STATUS "${name}: FAILED to build cleanly\n${output}")
+            list(APPEND failed "${name}")
+            continue()
+        endif()
+        set(failed_cases)
+        foreach(case IN LISTS cases)
+            execute_process(
+                COMMAND ${CMAKE_COMMAND} -DPROGRAM=${dir}/swap-overloads -DCASE=${case}
+                    -DGOLDEN=${root}/tests/golden/output.txt -DWORK_DIR=${dir}/e2e/${case}
+                    -DENV=${env_program} -DMKFIFO=${mkfifo_program}
+                    -P "${root}/tests/e2e/run_program.cmake"
+                RESULT_VARIABLE status
+                OUTPUT_VARIABLE output
+                ERROR_VARIABLE output)
+            if(NOT status EQUAL 0)
+                message(STATUS "${name}: e2e.${case} FAILED\n${output}")
+                list(APPEND failed_cases "${case}")
+            endif()
+        endforeach()
+        if(failed_cases)
+            list(JOIN failed_cases ", " failed_cases)
+            list(APPEND failed "${name} (e2e: ${failed_cases})")
         else()
-            message(STATUS "${compiler} C++${standard}: FAILED\n${output}")
-            list(APPEND failed "${compiler} C++${standard}")
+            message(STATUS "${name}: clean, every e2e case passed")
         endif()
     endforeach()
 endforeach()
 
 if(failed)
-    list(JOIN failed ", " failed)
-    message(FATAL_ERROR "main.cpp is not clean with: ${failed}")
+    list(JOIN failed "; " failed)
+    message(FATAL_ERROR "main.cpp is not clean or not right with: ${failed}")
 endif()

@@ -10,7 +10,9 @@ void mySwap(double& a, double& b);
 void mySwap(char& a, char& b);
 void mySwap(bool& a, bool& b);
 
-// main.cpp's main, renamed for the tests by the build.
-int swap_overloads_main();
+// main.cpp's main, compiled as it is, its symbol renamed by the build. The
+// tests call it as the C library calls main, with argc and argv, whichever
+// of main's two forms it is written in.
+extern "C" int swap_overloads_main(int argc, char** argv);
 
 #endif

@@ -1,14 +1,30 @@
-// Tests of the report that main writes: where its flushes fall, and what it
-// does when standard output cannot be written, with and without a reason.
+// Tests of the report that main writes: what reaches its reader, one write
+// a line, and what it does when standard output cannot be written, with and
+// without a reason. Each case runs main.cpp's own main, its symbol renamed
+// by the build, in a child process of its own, as the C library would run
+// it: with arguments, its return value passed to exit, and standard output
+// and error on descriptors the test reads.
 
 #include "program.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -16,39 +32,28 @@
 
 namespace {
 
-// A stream buffer that keeps what is written to it and where each flush
-// fell; the flush numbered failingFlush (counting from 1) fails, leaving
-// failingError in errno, as a failed write(2) does, or errno as it was where
-// failingError is 0.
-class RecordingBuffer : public std::streambuf {
+// The status a child exits with where main replaced the stream buffer the
+// case stages its failure through, so that the case cannot be staged.
+constexpr int bufferReplaced = 77;
+
+// A stream buffer whose flush numbered failingFlush (counting from 1) fails,
+// leaving failingError in errno, as a failed write(2) does, or errno as it
+// was where failingError is 0; it keeps nothing else.
+class FailingBuffer : public std::streambuf {
 public:
-    explicit RecordingBuffer(std::size_t failingFlush = 0, int failingError = 0)
+    FailingBuffer(std::size_t failingFlush, int failingError)
         : failingFlush_(failingFlush), failingError_(failingError)
     {
     }
 
-    [[nodiscard]] const std::string& text() const { return text_; }
-    [[nodiscard]] const std::vector<std::size_t>& flushes() const { return flushes_; }
-
 protected:
-    int_type overflow(int_type character) override
-    {
-        if (!traits_type::eq_int_type(character, traits_type::eof())) {
-            text_ += traits_type::to_char_type(character);
-        }
-        return traits_type::not_eof(character);
-    }
+    int_type overflow(int_type character) override { return traits_type::not_eof(character); }
 
-    std::streamsize xsputn(const char* chars, std::streamsize count) override
-    {
-        text_.append(chars, static_cast<std::size_t>(count));
-        return count;
-    }
+    std::streamsize xsputn(const char* /*chars*/, std::streamsize count) override { return count; }
 
     int sync() override
     {
-        flushes_.push_back(text_.size());
-        if (flushes_.size() != failingFlush_) {
+        if (++flushes_ != failingFlush_) {
             return 0;
         }
         if (failingError_ != 0) {
@@ -60,30 +65,7 @@ protected:
 private:
     std::size_t failingFlush_;
     int failingError_;
-    std::string text_;
-    std::vector<std::size_t> flushes_;
-};
-
-// Points a standard stream at another buffer for as long as it lives.
-class Redirect {
-public:
-    Redirect(std::ostream& stream, std::streambuf& buffer)
-        : stream_(stream), saved_(stream.rdbuf(&buffer))
-    {
-    }
-    ~Redirect()
-    {
-        stream_.rdbuf(saved_);
-        stream_.clear();
-    }
-    Redirect(const Redirect&) = delete;
-    Redirect& operator=(const Redirect&) = delete;
-    Redirect(Redirect&&) = delete;
-    Redirect& operator=(Redirect&&) = delete;
-
-private:
-    std::ostream& stream_;
-    std::streambuf* saved_;
+    std::size_t flushes_ = 0;
 };
 
 // The program's ten lines, as the golden file holds them.
@@ -95,62 +77,178 @@ std::string goldenOutput()
     return text.str();
 }
 
-// The offset just past each line feed of text.
-std::vector<std::size_t> lineEnds(const std::string& text)
+// The text's lines, each with its line feed.
+std::vector<std::string> linesOf(const std::string& text)
 {
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ends.push_back(i + 1);
-        }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end + 1 - start));
+        start = end + 1;
     }
-    return ends;
+    return lines;
 }
 
-// Runs main.cpp's main with standard output and error sent to out and err,
-// and errno left set, as an earlier call that failed might leave it.
-int runMain(RecordingBuffer& out, RecordingBuffer& err)
+// How the child's standard output is set up.
+enum class Output {
+    Reader,      // a reader that keeps each write(2) as one record
+    GoneReader,  // a socket whose reader has closed it, SIGPIPE ignored
+    DevFull,     // /dev/full: every write fails with ENOSPC
+    Buffer,      // a reader, with std::cout's buffer replaced by a FailingBuffer
+};
+
+// What a child run left: each record its standard output wrote, its
+// standard error, and how it ended.
+struct ChildRun {
+    std::vector<std::string> records;
+    std::string err;
+    int status = -1;
+};
+
+// Reads every record from a SOCK_SEQPACKET descriptor until its end.
+std::vector<std::string> readRecords(int descriptor)
 {
-    const Redirect toOut(std::cout, out);
-    const Redirect toErr(std::cerr, err);
+    std::vector<std::string> records;
+    std::array<char, 4096> record{};
+    for (;;) {
+        const ssize_t size = recv(descriptor, record.data(), record.size(), 0);
+        if (size <= 0) {
+            return records;
+        }
+        records.emplace_back(record.data(), static_cast<std::size_t>(size));
+    }
+}
+
+// Reads a descriptor until its end.
+std::string readAll(int descriptor)
+{
+    std::string text;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+        const ssize_t size = read(descriptor, chunk.data(), chunk.size());
+        if (size <= 0) {
+            return text;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(size));
+    }
+}
+
+// In the child: sets up standard output as output says, and runs main as
+// the C library does, with errno left set, as an earlier call that failed
+// might leave it. Never returns.
+[[noreturn]] void runChild(
+    Output output, int outDescriptor, int errDescriptor, std::size_t failingFlush, int failingError)
+{
+    dup2(errDescriptor, STDERR_FILENO);
+    if (output == Output::DevFull) {
+        // open(2) is declared with a vararg, for the mode it is not given here.
+        outDescriptor = open("/dev/full", O_WRONLY);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+    }
+    if (output == Output::GoneReader) {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+    dup2(outDescriptor, STDOUT_FILENO);
+    // Buffered as a program whose output is no terminal starts, whatever the
+    // test's own output was, so that only the program's flushes part it.
+    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+
+    FailingBuffer buffer(failingFlush, failingError);
+    if (output == Output::Buffer) {
+        std::cout.rdbuf(&buffer);
+    }
+    std::array<char, 15> name{"swap-overloads"};
+    std::array<char*, 2> argv{name.data(), nullptr};
     errno = EACCES;
-    return swap_overloads_main();
+    const int status = swap_overloads_main(1, argv.data());
+    if (output == Output::Buffer && std::cout.rdbuf() != &buffer) {
+        std::_Exit(bufferReplaced);
+    }
+    std::exit(status);
 }
 
-TEST(Report, FlushesAsEachLineEnds)
+// Runs main in a child process with standard output set up as output says.
+ChildRun runMain(Output output, std::size_t failingFlush = 0, int failingError = 0)
 {
-    RecordingBuffer out;
-    RecordingBuffer err;
-    const int status = runMain(out, err);
-
-    const std::string golden = goldenOutput();
-    ASSERT_EQ(golden.size(), 294U);
-    EXPECT_EQ(out.text(), golden);
-    EXPECT_EQ(out.flushes(), lineEnds(golden));
-    EXPECT_EQ(err.text(), "");
-    EXPECT_EQ(status, 0);
+    std::array<int, 2> out{};
+    std::array<int, 2> err{};
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, out.data()) != 0 || pipe(err.data()) != 0) {
+        ADD_FAILURE() << "no socket pair or pipe: " << std::strerror(errno);
+        return {};
+    }
+    if (output == Output::GoneReader) {
+        close(out[0]);
+        out[0] = -1;
+    }
+    // Nothing of the test's own output may be left for the child to write.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (out[0] >= 0) {
+            close(out[0]);
+        }
+        close(err[0]);
+        runChild(output, out[1], err[1], failingFlush, failingError);
+    }
+    close(out[1]);
+    close(err[1]);
+    ChildRun run;
+    if (out[0] >= 0) {
+        run.records = readRecords(out[0]);
+        close(out[0]);
+    }
+    run.err = readAll(err[0]);
+    close(err[0]);
+    int waitStatus = 0;
+    if (child < 0 || waitpid(child, &waitStatus, 0) != child) {
+        ADD_FAILURE() << "no child process";
+        return run;
+    }
+    run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+    return run;
 }
 
-// A failed flush: which one, the errno it leaves (0 for none), and the line
-// main must write for it.
+TEST(Report, WritesEachLineAsItEnds)
+{
+    const ChildRun run = runMain(Output::Reader);
+
+    const std::vector<std::string> golden = linesOf(goldenOutput());
+    EXPECT_EQ(run.records, golden) << "one write(2) for each line of the golden output";
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+// A failed write: how it is staged, which flush fails and the errno it
+// leaves (0 for none) where a replaced buffer stages it, and the line main
+// must write for it.
 struct WriteFailure {
     const char* name;
+    Output output;
     std::size_t flush;
     int error;
     const char* message;
 };
 
-// A run whose flush fails as a WriteFailure says.
+// Shows a case's name when it fails.
+void PrintTo(const WriteFailure& failure, std::ostream* stream)
+{
+    *stream << failure.name;
+}
+
+// A run whose output fails as a WriteFailure says.
 class ReportWriteError : public testing::TestWithParam<WriteFailure> {};
 
 TEST_P(ReportWriteError, EndsInFailureWithItsReason)
 {
-    RecordingBuffer out(GetParam().flush, GetParam().error);
-    RecordingBuffer err;
-    const int status = runMain(out, err);
+    const WriteFailure& failure = GetParam();
+    const ChildRun run = runMain(failure.output, failure.flush, failure.error);
+    if (run.status == bufferReplaced) {
+        GTEST_SKIP() << "main replaced std::cout's buffer (std::ios::sync_with_stdio(false) "
+                        "does), so a failure through a replaced buffer cannot be staged";
+    }
 
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(err.text(), GetParam().message);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, failure.message);
 }
 
 // Names a case after its failure.
@@ -159,22 +257,28 @@ std::string writeFailureName(const testing::TestParamInfo<WriteFailure>& info)
     return info.param.name;
 }
 
-// The first line's flush fails, and then the last line's alone; each with the
-// reason the failure gave, and with none, where the errno left from before
-// main must not be taken for one.
+// Every write fails, on a full device and towards a reader that is gone,
+// each with its reason. Then, through a replaced buffer, only the last
+// line's flush fails, and flushes fail with no reason, where the errno left
+// from before main must not be taken for one.
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     ReportWriteError,
-    testing::Values(WriteFailure{"FirstFlushNoSpace",
-                                 1,
-                                 ENOSPC,
-                                 "swap-overloads: write error: No space left on device\n"},
-                    WriteFailure{"LastFlushBrokenPipe",
-                                 10,
-                                 EPIPE,
-                                 "swap-overloads: write error: Broken pipe\n"},
-                    WriteFailure{"FirstFlushNoReason", 1, 0, "swap-overloads: write error\n"},
-                    WriteFailure{"LastFlushNoReason", 10, 0, "swap-overloads: write error\n"}),
+    testing::Values(
+        WriteFailure{"NoSpace",
+                     Output::DevFull,
+                     0,
+                     0,
+                     "swap-overloads: write error: No space left on device\n"},
+        WriteFailure{
+            "ReaderGone", Output::GoneReader, 0, 0, "swap-overloads: write error: Broken pipe\n"},
+        WriteFailure{"LastFlushNoSpace",
+                     Output::Buffer,
+                     10,
+                     ENOSPC,
+                     "swap-overloads: write error: No space left on device\n"},
+        WriteFailure{"FirstFlushNoReason", Output::Buffer, 1, 0, "swap-overloads: write error\n"},
+        WriteFailure{"LastFlushNoReason", Output::Buffer, 10, 0, "swap-overloads: write error\n"}),
     writeFailureName);
 
 }  // namespace

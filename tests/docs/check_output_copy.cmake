@@ -1,6 +1,6 @@
 # Checks that a document's copy of the program's output is the golden
-# output, byte for byte, so that the documents cannot drift from what the
-# program writes:
+# output, byte for byte, and that the counts its prose gives are the golden
+# output's, so that the documents cannot drift from what the program writes:
 #
 #   cmake -DDOCUMENT=<file> -DFORMAT=<markdown|mdoc> -DGOLDEN=<file>
 #         -DWORK_DIR=<dir> -P check_output_copy.cmake
@@ -8,6 +8,8 @@
 # The copy is the first literal block of the output's section:
 #   markdown  the first ```text block after the "## Output" heading
 #   mdoc      the first .Bd -literal block after ".Sh OUTPUT"
+# The prose between the heading and the copy must say "<Count> lines" and
+# "<count> bytes"; every "wc -c" example must show the byte count.
 
 cmake_policy(VERSION 3.25)
 
@@ -64,4 +66,39 @@ execute_process(
 if(NOT differs EQUAL 0)
     message(FATAL_ERROR "The output shown in ${DOCUMENT} is not the golden output ${GOLDEN}.\n"
         "It reads:\n${copy}")
+endif()
+
+# The counts, from the golden output.
+file(SIZE "${GOLDEN}" golden_bytes)
+file(READ "${GOLDEN}" golden_text)
+string(REGEX MATCHALL "\n" feeds "${golden_text}")
+list(LENGTH feeds golden_lines)
+set(number_words one two three four five six seven eight nine ten eleven twelve
+    thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty)
+math(EXPR word_index "${golden_lines} - 1")
+list(GET number_words ${word_index} lines_word)
+
+math(EXPR prose_length "${block_start} - ${in_section}")
+string(SUBSTRING "${text}" ${in_section} ${prose_length} prose)
+string(TOLOWER "${prose}" prose_lower)
+set(failures)
+if(NOT prose_lower MATCHES "(^|[^a-z])${lines_word} lines")
+    list(APPEND failures "its output section does not say \"${lines_word} lines\"")
+endif()
+string(REGEX MATCHALL "[0-9]+ bytes" byte_counts "${prose}")
+if(NOT byte_counts STREQUAL "${golden_bytes} bytes")
+    list(APPEND failures
+        "its output section gives \"${byte_counts}\", not \"${golden_bytes} bytes\"")
+endif()
+string(REGEX MATCHALL "wc -c\n[^\n]*" counted "${text}")
+foreach(example IN LISTS counted)
+    string(REGEX REPLACE "^wc -c\n" "" shown "${example}")
+    if(NOT shown STREQUAL "${golden_bytes}")
+        list(APPEND failures "its \"wc -c\" example shows \"${shown}\", not ${golden_bytes}")
+    endif()
+endforeach()
+if(failures)
+    list(JOIN failures "\n  " report)
+    message(FATAL_ERROR "${DOCUMENT} does not give the golden output's counts, "
+        "${golden_lines} lines and ${golden_bytes} bytes (${GOLDEN}):\n  ${report}")
 endif()

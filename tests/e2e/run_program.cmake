@@ -6,13 +6,18 @@
 #
 # EMULATOR, a list, starts the program where it cannot run by itself (a
 # cross build's qemu). ENV and MKFIFO, coreutils' env and mkfifo, are needed
-# by the broken-pipe cases only.
+# by the broken-pipe and environment cases only. The locale cases need the
+# locale (Debian: locales-all) to show anything, and pass without it.
 #
 # Cases where the output has a reader:
 #   plain            no arguments
 #   arguments        arguments, which the program ignores
 #   stdin-closed     standard input closed
 #   stdin-empty      standard input empty
+#   locale-lang      LANG names a locale whose decimal separator is a comma
+#   locale-lc-all    LC_ALL names it, over a LANG of C
+#   environment-odd  a long, odd environment: a value of 64 KiB, bytes that
+#                    are no UTF-8, an empty value, LC_NUMERIC in German
 # Cases where it has none, which must end in a write error that says why:
 #   dev-full         standard output is /dev/full: no space left on device
 #   stdout-closed    standard output closed: a bad file descriptor
@@ -43,6 +48,21 @@ elseif(CASE STREQUAL "stdin-closed")
 elseif(CASE STREQUAL "stdin-empty")
     set(command ${program})
     set(input_file INPUT_FILE /dev/null)
+elseif(CASE STREQUAL "locale-lang")
+    require_variables(ENV)
+    set(command "${ENV}" -u LC_ALL LANG=de_DE.UTF-8 ${program})
+elseif(CASE STREQUAL "locale-lc-all")
+    require_variables(ENV)
+    set(command "${ENV}" LANG=C LC_ALL=de_DE.UTF-8 ${program})
+elseif(CASE STREQUAL "environment-odd")
+    require_variables(ENV)
+    # The shell builds what CMake cannot hold: bytes that are no UTF-8.
+    set(odd_script [[
+long=$(printf '%065536d' 0)
+exec "$ENV_PROGRAM" -u LC_ALL "LONG=$long" "$(printf 'BYTES=\377\376\001')" EMPTY= \
+    LC_NUMERIC=de_DE.UTF-8 LANGUAGE=de POSIXLY_CORRECT=1 "$@"
+]])
+    set(command "${CMAKE_COMMAND}" -E env "ENV_PROGRAM=${ENV}" /bin/sh -c "${odd_script}" sh ${program})
 elseif(CASE STREQUAL "dev-full")
     set(command ${program})
     set(out /dev/full)

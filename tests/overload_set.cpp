@@ -1,9 +1,6 @@
-// main.cpp, built once more for the tests, with its main renamed to
-// swap_overloads_main by the build. Here all of its declarations are in
-// sight, so this is also where its overload set is checked at compile time.
-
-// The entry of main.cpp, under the name the build gives it.
-int swap_overloads_main();
+// The overload set, checked at compile time: main.cpp is included whole, so
+// that all of its declarations are in sight. This object is compiled only,
+// never linked; the tests link main.cpp's own object.
 
 #include "main.cpp"  // NOLINT(bugprone-suspicious-include): built whole, by design
 
