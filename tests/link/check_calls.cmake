@@ -3,11 +3,7 @@
 # checks that main calls each of the five overloads once, in the program's
 # order (strings, ints, chars, doubles, bools), and no other exchange:
 #
-#   cmake -DREADELF=<readelf> -DOBJECT=<object> [-DBUILD_DIR=<dir> -DTARGET=<target>
-#         [-DCONFIG=<config>]] -P check_calls.cmake
-#
-# With BUILD_DIR and TARGET, it first builds the object target (in CONFIG,
-# for a multi-configuration build).
+#   cmake -DREADELF=<readelf> -DOBJECT=<object> -P check_calls.cmake
 #
 # The program as built inlines most exchanges into main, so its own code
 # does not show them; without inlining, each call main makes is a relocation
@@ -18,21 +14,6 @@ cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
 require_variables(READELF OBJECT)
-
-if(BUILD_DIR AND TARGET)
-    set(config_option)
-    if(CONFIG)
-        set(config_option --config "${CONFIG}")
-    endif()
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" --target "${TARGET}" ${config_option}
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output
-        RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "link.calls: cannot build ${TARGET}:\n${output}")
-    endif()
-endif()
 
 # The C locale keeps readelf's headings in English, which the search below
 # reads.
