@@ -6,8 +6,9 @@
 #
 # EMULATOR, a list, starts the program where it cannot run by itself (a
 # cross build's qemu). ENV and MKFIFO, coreutils' env and mkfifo, are needed
-# by the broken-pipe and environment cases only. The locale cases need the
-# locale (Debian: locales-all) to show anything, and pass without it.
+# by the broken-pipe and environment cases only. The locale cases pass with
+# or without the locale installed (Debian: locales-all): a program that
+# took it up would print 1,999 where it is, and fail to start where not.
 #
 # Cases where the output has a reader:
 #   plain            no arguments
