@@ -8,7 +8,7 @@
 # cross build's qemu). ENV and MKFIFO, coreutils' env and mkfifo, are needed
 # by the broken-pipe and environment cases only. The locale cases pass with
 # or without the locale installed (Debian: locales-all): a program that
-# took it up would print 1,999 where it is, and fail to start where not.
+# took it up would print 1,999 where it is, and abort where it is not.
 #
 # Cases where the output has a reader:
 #   plain            no arguments
