@@ -13,6 +13,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/demangled.cmake")
 require_variables(READELF OBJECT)
 
 # The C locale keeps readelf's headings in English, which the search below
@@ -47,10 +48,7 @@ foreach(line IN LISTS lines)
     # followed by its addend.
     string(REGEX REPLACE "^.* R_[A-Z0-9_]+ +[0-9a-f]+ +" "" line "${line}")
     string(REGEX REPLACE " *[-+] *(0x)?[0-9a-f]+$" "" line "${line}")
-    string(REGEX REPLACE "std::(__cxx11|__1)::" "std::" line "${line}")
-    string(REGEX REPLACE
-        "std::basic_string<char, std::char_traits<char>, std::allocator<char> ?>"
-        "std::string" line "${line}")
+    fold_string_spelling(line)
     list(APPEND found "${line}")
 endforeach()
 

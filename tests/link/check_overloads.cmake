@@ -12,6 +12,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/demangled.cmake")
 require_variables(NM READELF PROGRAM OBJECT)
 
 # Bitcode starts with "BC" 0xC0DE, or with the wrapper's 0x0B17C0DE.
@@ -53,10 +54,7 @@ string(REGEX MATCHALL "\n[-0-9a-fA-F]* *[A-Za-z] mySwap[(<][^\n]*" lines "\n${sy
 set(found)
 foreach(line IN LISTS lines)
     string(REGEX REPLACE "^\n[-0-9a-fA-F]* *([A-Za-z]) " "\\1 " line "${line}")
-    string(REGEX REPLACE "std::(__cxx11|__1)::" "std::" line "${line}")
-    string(REGEX REPLACE
-        "std::basic_string<char, std::char_traits<char>, std::allocator<char> ?>"
-        "std::string" line "${line}")
+    fold_string_spelling(line)
     list(APPEND found "${line}")
 endforeach()
 list(SORT found)
