@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,7 +92,7 @@ std::vector<std::string> linesOf(const std::string& text)
 }
 
 // How the child's standard output is set up.
-enum class Output {
+enum class Output : std::uint8_t {
     Reader,      // a reader that keeps each write(2) as one record
     GoneReader,  // a socket whose reader has closed it, SIGPIPE ignored
     DevFull,     // /dev/full: every write fails with ENOSPC
