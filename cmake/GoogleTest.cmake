@@ -33,17 +33,35 @@ macro(swap_overloads_unoptimised_consumers target)
     endif()
 endmacro()
 
+set(because "")
 if(SWAP_OVERLOADS_GTEST_DOWNLOAD)
     set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST "")
     set(why "SWAP_OVERLOADS_GTEST_DOWNLOAD is ON")
 else()
     # CONFIG, since only GoogleTest's own config file states a version. Not
-    # FetchContent's FIND_PACKAGE_ARGS, which would skip the sources.
-    find_package(GTest ${gtest_version} CONFIG QUIET)
-    if(GTest_FOUND)
+    # FetchContent's FIND_PACKAGE_ARGS, which would skip the sources. The
+    # package is built by the system's own compiler, which another may not
+    # link (g++ 13 on Debian 13 lacks the default g++'s __cxa_call_terminate):
+    # one test, linked at configure in about a second, tells.
+    if(NOT CMAKE_DISABLE_FIND_PACKAGE_GTest)
+        add_subdirectory("${CMAKE_CURRENT_LIST_DIR}/gtest-link-check" "${CMAKE_BINARY_DIR}/gtest-link-check")
+    endif()
+    if(gtest_links)
+        find_package(GTest ${gtest_version} CONFIG REQUIRED)
         message(STATUS "GoogleTest: the installed package, version ${GTest_VERSION}")
         swap_overloads_unoptimised_consumers(GTest::gtest_main)
         return()
+    elseif(GTest_FOUND)
+        set(compiler "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} (${CMAKE_CXX_COMPILER})")
+        set(log "${CMAKE_BINARY_DIR}/gtest-link-check/output.log")
+        file(WRITE "${log}" "${gtest_link_output}")
+        if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND NOT EXISTS /usr/src/googletest/CMakeLists.txt)
+            message(FATAL_ERROR "GoogleTest: the installed package, version ${GTest_VERSION}, does not link "
+                "with ${compiler}, as ${log} shows. To build it from its sources with this compiler, "
+                "install googletest (Debian's name) and configure again; or add -DSWAP_OVERLOADS_GTEST_DOWNLOAD=ON.")
+        endif()
+        # Said in the one line below that names the sources.
+        set(because ", since the installed package ${GTest_VERSION} does not link with ${compiler}")
     endif()
     # Looked for at every configure, so that sources installed after one
     # that found none are found by the next.
@@ -61,7 +79,7 @@ if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
             "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}, which holds no GoogleTest sources.\n"
             "To build the tests from them, install googletest (Debian's name).")
     endif()
-    message(STATUS "GoogleTest: built from the sources in ${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}")
+    message(STATUS "GoogleTest: built from the sources in ${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}${because}")
 else()
     message(STATUS "GoogleTest: downloading release ${gtest_version} from ${SWAP_OVERLOADS_GTEST_URL}, "
         "checked against its pinned SHA-256, since ${why}")
