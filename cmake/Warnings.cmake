@@ -28,6 +28,11 @@ set(SWAP_OVERLOADS_CLANG_WARNINGS
     -Wno-c++98-compat           # C++98 is not a target: C++11 is the oldest
     -Wno-c++98-compat-pedantic  # likewise, for the pedantic part of it
     -Wno-padded                 # padding inside a class is layout, not a fault
+    # clang 23's lifetime analysis calls a std::string& parameter invalid once
+    # it is assigned, though a reference stays valid; only pointers into the
+    # old contents would not.
+    -Wno-lifetime-safety-invalidation
+    -Wno-unknown-warning-option # older clangs know not every name turned off above
 )
 
 # What the tests relax, and only where GoogleTest's macros clash with a flag.

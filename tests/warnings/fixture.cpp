@@ -9,6 +9,7 @@
 // needs one such line, and every line's flag must be in the list.
 
 #include <cstdio>
+#include <string>
 
 namespace fixture {
 
@@ -26,6 +27,8 @@ int duplicated(int value);
 int fell_through(int value);
 int unused_things(int value, int unused);
 int logical(int value);
+void keep(std::string& text);
+void refill(std::string& text, const std::string& from);
 
 // expect GNU -Wconversion: -Wconversion
 // expect Clang -Weverything: -Wimplicit-int-conversion
@@ -182,7 +185,22 @@ struct Padded {
 static_assert(sizeof(Padded) > sizeof(long long), "laid out, and so padded");
 const int from_a_call = narrowing_source();
 
+// An assigned reference parameter, used again: clang 23's lifetime analysis
+// calls it invalid.
+// expect Clang -Wno-lifetime-safety-invalidation: no -Wlifetime-safety-invalidation
+void refill(std::string& text, const std::string& from)
+{
+    text = from;
+    keep(text);
+}
+
 }  // namespace fixture
+
+// A warning that this clang does not know.
+// expect Clang -Wno-unknown-warning-option: no -Wunknown-warning-option
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wno-such-warning"
+#endif
 
 // expect GNU -Wmissing-declarations: -Wmissing-declarations
 // expect Clang -Weverything: -Wmissing-prototypes
