@@ -21,7 +21,8 @@ int old_cast(double value);
 char* const_dropped(const char* text);
 int null_dereferenced();
 double promoted(float value);
-void nonliteral_format(const char* format, int value);
+const char* chosen_format();
+void nonliteral_format(int value);
 int useless_cast(int value);
 int duplicated(int value);
 int fell_through(int value);
@@ -85,12 +86,13 @@ double promoted(float value)
     return value * 2.0;
 }
 
-// -Wall's -Wformat checks literal formats only.
+// -Wall's -Wformat checks literal formats only. Not a parameter, which
+// newer clangs would rather see given a format attribute.
 // expect GNU -Wformat=2: -Wformat-nonliteral
 // expect Clang -Weverything: -Wformat-nonliteral
-void nonliteral_format(const char* format, int value)
+void nonliteral_format(int value)
 {
-    std::printf(format, value);
+    std::printf(chosen_format(), value);
 }
 
 // expect GNU -Wuseless-cast: -Wuseless-cast
