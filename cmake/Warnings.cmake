@@ -1,5 +1,6 @@
-# The warnings the project's own code is held to, read by the build and by
-# cmake/CheckStandards.cmake.
+# The warnings the project's own code is held to, read by the build, by
+# cmake/CheckStandards.cmake and by tests/warnings/check_warnings.cmake,
+# which pins them.
 
 set(SWAP_OVERLOADS_GCC_WARNINGS
     -Wall                   # the commonly agreed set
@@ -56,3 +57,14 @@ function(swap_overloads_set_warnings target)
         set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
     endif()
 endfunction()
+
+# clang-tidy's checks (.clang-tidy) are the other half: a build that runs it
+# (werror-clang) names its package at configure, not at the first compile.
+if(CMAKE_CXX_CLANG_TIDY)
+    list(GET CMAKE_CXX_CLANG_TIDY 0 tidy)
+    find_program(SWAP_OVERLOADS_CLANG_TIDY NAMES "${tidy}" NO_CACHE)
+    if(NOT SWAP_OVERLOADS_CLANG_TIDY)
+        message(FATAL_ERROR "CMAKE_CXX_CLANG_TIDY runs ${tidy}, which is not installed: "
+            "apt-get install --no-install-recommends clang-tidy (Debian's package)")
+    endif()
+endif()
