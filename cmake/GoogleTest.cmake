@@ -1,10 +1,13 @@
 # Finds GoogleTest for the tests, trying three ways in turn, and says in one
 # configure line which one it used:
 #
-#   1. the installed package (find_package), such as Debian's libgtest-dev;
+#   1. the installed package (find_package), such as Debian's libgtest-dev,
+#      where a test linked with it at configure shows that it links with the
+#      compiler in use;
 #   2. GoogleTest's sources where a distribution installs them, such as
 #      Debian's googletest in /usr/src/googletest, built here with the
-#      project's own compiler and standard library;
+#      project's own compiler and standard library; where the package is
+#      there but does not link, configure stops if these are missing;
 #   3. a pinned release, downloaded and checked against its SHA-256.
 #
 # -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON skips step 1, for a build whose
