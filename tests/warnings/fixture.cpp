@@ -95,10 +95,12 @@ void nonliteral_format(int value)
     std::printf(chosen_format(), value);
 }
 
+// A value cast to the type it has; not a variable, whose cast g++ 13 and
+// later take for a copy.
 // expect GNU -Wuseless-cast: -Wuseless-cast
 int useless_cast(int value)
 {
-    return static_cast<int>(value);
+    return static_cast<int>(value * 2);
 }
 
 // expect GNU -Wduplicated-cond: -Wduplicated-cond
