@@ -1,17 +1,19 @@
 # Counts the instructions of the program's and the floor's whole processes
 # under callgrind, in every link mode; prints them, names the mode that
-# starts cheapest, and fails where the program adds more than STARTUP_BUDGET
-# (bench/report.cmake) to the floor in every mode.
+# starts cheapest, and fails where one writes other than GOLDEN, or where the
+# program adds more than STARTUP_BUDGET (bench/report.cmake) to the floor in
+# every mode.
 # Every run starts from the same environment, LANG=C.UTF-8 alone, since the
 # C library's start-up reads it all, so that the counts can be a gate.
 #
-#   cmake -DVALGRIND=<valgrind> -DENV=<env> -DWORK_DIR=<dir> -DMODES=<mode>,<mode>...
+#   cmake -DVALGRIND=<valgrind> -DENV=<env> -DDIFF=<diff> -DGOLDEN=<output.txt>
+#         -DWORK_DIR=<dir> -DMODES=<mode>,<mode>...
 #         -DPROGRAM_<mode>=<binary> -DFLOOR_<mode>=<binary> -P startup.cmake
 
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/report.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/RequireVariables.cmake")
-require_variables(VALGRIND ENV WORK_DIR MODES)
+require_variables(VALGRIND ENV DIFF GOLDEN WORK_DIR MODES)
 string(REPLACE "," ";" MODES "${MODES}")
 
 # A user's locale, which costs start-up work only to a program that asks
@@ -30,16 +32,18 @@ function(count_instructions name binary out_var)
     if(NOT status EQUAL 0 OR NOT report MATCHES "Collected : ([0-9]+)")
         message(FATAL_ERROR "bench: callgrind could not count ${binary}:\n${report}")
     endif()
+    set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    # The difference goes to the terminal as it is: a message would
+    # double-space it.
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/program-dynamic.out" "${WORK_DIR}/${name}.out"
+        COMMAND "${DIFF}" -u --label "${GOLDEN}" --label "${name}" "${GOLDEN}" "${WORK_DIR}/${name}.out"
         RESULT_VARIABLE differs)
     if(NOT differs EQUAL 0)
-        message(FATAL_ERROR "bench: ${binary} does not write what the program linked normally writes")
+        message(FATAL_ERROR "bench: ${binary} does not write the expected output, ${GOLDEN} (the difference above)")
     endif()
-    set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# The program linked normally first: the others must write what it writes.
+# Linked normally first, for the ratio below.
 list(REMOVE_ITEM MODES dynamic)
 list(PREPEND MODES dynamic)
 set(cells "link mode" "swap-overloads" "floor" "added")
