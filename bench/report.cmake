@@ -23,19 +23,31 @@ function(startup_thousands number out_var)
 endfunction()
 
 # The most instructions the program may add to the floor linked the same
-# way, in the mode where it adds least: there the difference is the C++
-# library's start-up and main's own work, 48,000 to 69,000 with the
-# toolchains of Debian 12 and 13. A regex or a named locale built at
-# start-up adds more than the margin left.
-set(STARTUP_BUDGET 72000)
+# way, in the mode where it adds least: the C++ library's start-up, once,
+# and main's formatting of each line it prints. Measured statically linked
+# on Debian 12, a pair of lines of a string, a long long or an unsigned adds
+# 2,500 to 2,900 (g++ 12; 7,800 with libc++), a pair of doubles, the
+# costliest, 10,500 (11,800). So each line brings a budget of its own,
+# more than a line of any of these kinds costs, and a longer lesson still
+# passes; the ten lines of today leave a margin of 3,600 with g++ 12,
+# which a regex or a named locale built at start-up exceeds.
+set(STARTUP_BUDGET_PER_LINE 6000)
+set(STARTUP_BUDGET_BASE 12000)
+
+# Sets out_var to the budget of a program that prints lines lines.
+function(startup_budget lines out_var)
+    math(EXPR budget "${STARTUP_BUDGET_BASE} + ${lines} * ${STARTUP_BUDGET_PER_LINE}")
+    set(${out_var} ${budget} PARENT_SCOPE)
+endfunction()
 
 # Sets out_var to why added, the least the program adds to a floor, fails
-# the gate, or to "" where it passes.
-function(startup_gate added out_var)
-    if(added GREATER STARTUP_BUDGET)
+# the gate for a program that prints lines lines, or to "" where it passes.
+function(startup_gate added lines out_var)
+    startup_budget(${lines} budget)
+    if(added GREATER budget)
         startup_thousands(${added} added_text)
-        startup_thousands(${STARTUP_BUDGET} budget_text)
-        set(${out_var} "the program adds at least ${added_text} instructions to the floor, above the budget of ${budget_text}" PARENT_SCOPE)
+        startup_thousands(${budget} budget_text)
+        set(${out_var} "the program adds at least ${added_text} instructions to the floor, above the budget of ${budget_text} for its ${lines} lines" PARENT_SCOPE)
     else()
         set(${out_var} "" PARENT_SCOPE)
     endif()

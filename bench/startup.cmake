@@ -1,7 +1,7 @@
 # Counts the instructions of the program's and the floor's whole processes
 # under callgrind, in every link mode; prints them, names the mode that
 # starts cheapest, and fails where one writes other than GOLDEN, or where the
-# program adds more than STARTUP_BUDGET (bench/report.cmake) to the floor in
+# program adds more than its budget (bench/report.cmake) to the floor in
 # every mode.
 # Every run starts from the same environment, LANG=C.UTF-8 alone, since the
 # C library's start-up reads it all, so that the counts can be a gate.
@@ -46,6 +46,9 @@ endfunction()
 # Linked normally first, for the ratio below.
 list(REMOVE_ITEM MODES dynamic)
 list(PREPEND MODES dynamic)
+file(READ "${GOLDEN}" golden_text)
+string(REGEX MATCHALL "\n" feeds "${golden_text}")
+list(LENGTH feeds lines)
 set(cells "link mode" "swap-overloads" "floor" "added")
 set(cheapest "")
 set(least_added "")
@@ -73,13 +76,14 @@ startup_ratio(${program_dynamic} ${program_${cheapest}} times)
 math(EXPR saved "${program_dynamic} - ${program_${cheapest}}")
 startup_thousands(${saved} saved_text)
 startup_thousands(${least_added} least_text)
-startup_thousands(${STARTUP_BUDGET} budget_text)
+startup_budget(${lines} budget)
+startup_thousands(${budget} budget_text)
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo
     "Start-up, instructions of the whole process (valgrind --tool=callgrind):\n\n${table}\n\
 Cheapest: ${cheapest}, ${times} times fewer than linked normally (${saved_text} fewer), in\n\
   ${PROGRAM_${cheapest}}\n\
-Least added to the floor: ${least_text}, ${least_mode}; the budget is ${budget_text}.")
-startup_gate(${least_added} failure)
+Least added to the floor: ${least_text}, ${least_mode}; the budget for ${lines} lines is ${budget_text}.")
+startup_gate(${least_added} ${lines} failure)
 if(NOT failure STREQUAL "")
     message(FATAL_ERROR "bench: ${failure}: main.cpp does more work at start-up")
 endif()

@@ -1,6 +1,6 @@
 # Checks the start-up benchmark's arithmetic (bench/report.cmake) on fixed
-# inputs: its gate at the budget's edge, its ratios and its grouping of
-# digits.
+# inputs: its gate at the budget's edge and as the output grows, its ratios
+# and its grouping of digits.
 #
 #   cmake -DREPORT=<bench/report.cmake> -P check_report.cmake
 
@@ -18,21 +18,25 @@ function(expect what actual expected)
     endif()
 endfunction()
 
-# The gate: the least the program adds to a floor, and whether it passes.
-# The budget itself passes and one instruction more fails; 68,660 is the
-# program as landed with g++ 12, 74,250 the same with a regex built at
-# start-up.
-math(EXPR over "${STARTUP_BUDGET} + 1")
-foreach(case IN ITEMS "68660|pass" "${STARTUP_BUDGET}|pass" "${over}|fail" "74250|fail")
+# The gate: the least the program adds to a floor, the lines it prints,
+# and whether it passes. The budget itself passes and one instruction more
+# fails; 68,660 is the program as landed with g++ 12, 74,250 the same with a
+# regex built at start-up; 71,506 and 79,206, the program with a pair of
+# long longs or of doubles more, two lines more.
+startup_budget(10 budget)
+math(EXPR over "${budget} + 1")
+foreach(case IN ITEMS "68660|10|pass" "${budget}|10|pass" "${over}|10|fail" "74250|10|fail"
+        "71506|12|pass" "79206|12|pass" "79206|10|fail")
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 added)
-    list(GET case 1 expected)
-    startup_gate(${added} why)
+    list(GET case 1 lines)
+    list(GET case 2 expected)
+    startup_gate(${added} ${lines} why)
     set(verdict pass)
     if(NOT why STREQUAL "")
         set(verdict fail)
     endif()
-    expect("gate for ${added} added" "${verdict}" "${expected}")
+    expect("gate for ${added} added over ${lines} lines" "${verdict}" "${expected}")
 endforeach()
 
 # numerator|denominator|ratio, and number|grouped.
