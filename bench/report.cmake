@@ -52,3 +52,44 @@ function(startup_gate added lines out_var)
         set(${out_var} "" PARENT_SCOPE)
     endif()
 endfunction()
+
+# The report's line of figures, which README.md quotes for one toolchain:
+#   Linked normally, <millions> million; cheapest, <mode>: <ratio> times fewer
+# Sets out_var to it.
+function(startup_figures millions mode ratio out_var)
+    set(${out_var} "Linked normally, ${millions} million; cheapest, ${mode}: ${ratio} times fewer" PARENT_SCOPE)
+endfunction()
+
+# How far a quoted figure (two decimals) may be from the run's: 0.02
+# million and 0.10 times, some ten times what the build's own path and the
+# machine change, and less than one more pair of lines changes them.
+set(STARTUP_QUOTE_TOLERANCE_MILLIONS 2)
+set(STARTUP_QUOTE_TOLERANCE_RATIO 10)
+
+# Sets out_var to how text, README.md's, misquotes the run's figures, or to
+# "" where its quoted line of figures holds them within the tolerances.
+function(startup_check_quote text millions mode ratio out_var)
+    startup_figures(${millions} ${mode} ${ratio} printed)
+    set(pattern "Linked normally, ([0-9]+\\.[0-9][0-9]) million; cheapest, ([a-z-]+): ([0-9]+\\.[0-9][0-9]) times fewer")
+    if(NOT text MATCHES "\n${pattern}\n")
+        set(${out_var} "it quotes no line of figures (\"Linked normally, ... times fewer\"); this run printed\n  ${printed}" PARENT_SCOPE)
+        return()
+    endif()
+    set(quoted "${CMAKE_MATCH_0}")
+    string(STRIP "${quoted}" quoted)
+    set(quoted_mode "${CMAKE_MATCH_2}")
+    string(REPLACE "." "" quoted_millions "${CMAKE_MATCH_1}")
+    string(REPLACE "." "" quoted_ratio "${CMAKE_MATCH_3}")
+    string(REPLACE "." "" run_millions "${millions}")
+    string(REPLACE "." "" run_ratio "${ratio}")
+    math(EXPR off_millions "${quoted_millions} - ${run_millions}")
+    math(EXPR off_ratio "${quoted_ratio} - ${run_ratio}")
+    string(REPLACE "-" "" off_millions "${off_millions}")
+    string(REPLACE "-" "" off_ratio "${off_ratio}")
+    if(NOT quoted_mode STREQUAL mode OR off_millions GREATER STARTUP_QUOTE_TOLERANCE_MILLIONS
+        OR off_ratio GREATER STARTUP_QUOTE_TOLERANCE_RATIO)
+        set(${out_var} "it quotes\n  ${quoted}\nwhere this run printed\n  ${printed}" PARENT_SCOPE)
+    else()
+        set(${out_var} "" PARENT_SCOPE)
+    endif()
+endfunction()

@@ -1,13 +1,13 @@
 # Counts the instructions of the program's and the floor's whole processes
 # under callgrind, in every link mode; prints them, names the mode that
-# starts cheapest, and fails where one writes other than GOLDEN, or where the
+# starts cheapest, and fails where one writes other than GOLDEN, where the
 # program adds more than its budget (bench/report.cmake) to the floor in
-# every mode.
+# every mode, or where README, if given, misquotes the report's figures.
 # Every run starts from the same environment, LANG=C.UTF-8 alone, since the
 # C library's start-up reads it all, so that the counts can be a gate.
 #
 #   cmake -DVALGRIND=<valgrind> -DENV=<env> -DDIFF=<diff> -DGOLDEN=<output.txt>
-#         -DWORK_DIR=<dir> -DMODES=<mode>,<mode>...
+#         [-DREADME=<README.md>] -DWORK_DIR=<dir> -DMODES=<mode>,<mode>...
 #         -DPROGRAM_<mode>=<binary> -DFLOOR_<mode>=<binary> -P startup.cmake
 
 cmake_policy(VERSION 3.25)
@@ -43,7 +43,7 @@ function(count_instructions name binary out_var)
     endif()
 endfunction()
 
-# Linked normally first, for the ratio below.
+# Linked normally first, for the ratios below.
 list(REMOVE_ITEM MODES dynamic)
 list(PREPEND MODES dynamic)
 file(READ "${GOLDEN}" golden_text)
@@ -73,6 +73,8 @@ endforeach()
 execute_process(COMMAND "${ENV}" printf "  %-16s%16s%11s%10s\\n" ${cells} OUTPUT_VARIABLE table)
 
 startup_ratio(${program_dynamic} ${program_${cheapest}} times)
+startup_ratio(${program_dynamic} 1000000 millions)
+startup_figures(${millions} ${cheapest} ${times} figures)
 math(EXPR saved "${program_dynamic} - ${program_${cheapest}}")
 startup_thousands(${saved} saved_text)
 startup_thousands(${least_added} least_text)
@@ -80,10 +82,17 @@ startup_budget(${lines} budget)
 startup_thousands(${budget} budget_text)
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo
     "Start-up, instructions of the whole process (valgrind --tool=callgrind):\n\n${table}\n\
-Cheapest: ${cheapest}, ${times} times fewer than linked normally (${saved_text} fewer), in\n\
-  ${PROGRAM_${cheapest}}\n\
+${figures}\n\
+  (${saved_text} fewer), ready to copy: ${PROGRAM_${cheapest}}\n\
 Least added to the floor: ${least_text}, ${least_mode}; the budget for ${lines} lines is ${budget_text}.")
 startup_gate(${least_added} ${lines} failure)
 if(NOT failure STREQUAL "")
     message(FATAL_ERROR "bench: ${failure}: main.cpp does more work at start-up")
+endif()
+if(NOT README STREQUAL "")
+    file(READ "${README}" readme_text)
+    startup_check_quote("${readme_text}" ${millions} ${cheapest} ${times} misquote)
+    if(NOT misquote STREQUAL "")
+        message(FATAL_ERROR "bench: ${README}, whose Start-up section quotes this toolchain's report, is out of date: ${misquote}")
+    endif()
 endif()
