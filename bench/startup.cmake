@@ -1,17 +1,19 @@
 # Counts the instructions of the program's and the floor's whole processes
 # under callgrind, in every link mode; prints them, names the mode that
-# starts cheapest, and fails where the program adds more than STARTUP_BUDGET
-# (bench/report.cmake) to the floor in every mode.
+# starts cheapest, and fails where one writes other than GOLDEN, where the
+# program adds more than its budget (bench/report.cmake) to the floor in
+# every mode, or where README, if given, misquotes the report's figures.
 # Every run starts from the same environment, LANG=C.UTF-8 alone, since the
 # C library's start-up reads it all, so that the counts can be a gate.
 #
-#   cmake -DVALGRIND=<valgrind> -DENV=<env> -DWORK_DIR=<dir> -DMODES=<mode>,<mode>...
+#   cmake -DVALGRIND=<valgrind> -DENV=<env> -DDIFF=<diff> -DGOLDEN=<output.txt>
+#         [-DREADME=<README.md>] -DWORK_DIR=<dir> -DMODES=<mode>,<mode>...
 #         -DPROGRAM_<mode>=<binary> -DFLOOR_<mode>=<binary> -P startup.cmake
 
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/report.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/RequireVariables.cmake")
-require_variables(VALGRIND ENV WORK_DIR MODES)
+require_variables(VALGRIND ENV DIFF GOLDEN WORK_DIR MODES)
 string(REPLACE "," ";" MODES "${MODES}")
 
 # A user's locale, which costs start-up work only to a program that asks
@@ -30,18 +32,23 @@ function(count_instructions name binary out_var)
     if(NOT status EQUAL 0 OR NOT report MATCHES "Collected : ([0-9]+)")
         message(FATAL_ERROR "bench: callgrind could not count ${binary}:\n${report}")
     endif()
+    set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    # The difference goes to the terminal as it is: a message would
+    # double-space it.
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/program-dynamic.out" "${WORK_DIR}/${name}.out"
+        COMMAND "${DIFF}" -u --label "${GOLDEN}" --label "${name}" "${GOLDEN}" "${WORK_DIR}/${name}.out"
         RESULT_VARIABLE differs)
     if(NOT differs EQUAL 0)
-        message(FATAL_ERROR "bench: ${binary} does not write what the program linked normally writes")
+        message(FATAL_ERROR "bench: ${binary} does not write the expected output, ${GOLDEN} (the difference above)")
     endif()
-    set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# The program linked normally first: the others must write what it writes.
+# Linked normally first, for the ratios below.
 list(REMOVE_ITEM MODES dynamic)
 list(PREPEND MODES dynamic)
+file(READ "${GOLDEN}" golden_text)
+string(REGEX MATCHALL "\n" feeds "${golden_text}")
+list(LENGTH feeds lines)
 set(cells "link mode" "swap-overloads" "floor" "added")
 set(cheapest "")
 set(least_added "")
@@ -66,16 +73,26 @@ endforeach()
 execute_process(COMMAND "${ENV}" printf "  %-16s%16s%11s%10s\\n" ${cells} OUTPUT_VARIABLE table)
 
 startup_ratio(${program_dynamic} ${program_${cheapest}} times)
+startup_ratio(${program_dynamic} 1000000 millions)
+startup_figures(${millions} ${cheapest} ${times} figures)
 math(EXPR saved "${program_dynamic} - ${program_${cheapest}}")
 startup_thousands(${saved} saved_text)
 startup_thousands(${least_added} least_text)
-startup_thousands(${STARTUP_BUDGET} budget_text)
+startup_budget(${lines} budget)
+startup_thousands(${budget} budget_text)
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo
     "Start-up, instructions of the whole process (valgrind --tool=callgrind):\n\n${table}\n\
-Cheapest: ${cheapest}, ${times} times fewer than linked normally (${saved_text} fewer), in\n\
-  ${PROGRAM_${cheapest}}\n\
-Least added to the floor: ${least_text}, ${least_mode}; the budget is ${budget_text}.")
-startup_gate(${least_added} failure)
+${figures}\n\
+  (${saved_text} fewer), ready to copy: ${PROGRAM_${cheapest}}\n\
+Least added to the floor: ${least_text}, ${least_mode}; the budget for ${lines} lines is ${budget_text}.")
+startup_gate(${least_added} ${lines} failure)
 if(NOT failure STREQUAL "")
     message(FATAL_ERROR "bench: ${failure}: main.cpp does more work at start-up")
+endif()
+if(NOT README STREQUAL "")
+    file(READ "${README}" readme_text)
+    startup_check_quote("${readme_text}" ${millions} ${cheapest} ${times} misquote)
+    if(NOT misquote STREQUAL "")
+        message(FATAL_ERROR "bench: ${README}, whose Start-up section quotes this toolchain's report, is out of date: ${misquote}")
+    endif()
 endif()

@@ -3,7 +3,7 @@
 # it builds under qemu-user, or directly where this machine runs it (i386 on
 # x86-64):
 #
-#   SWAP_OVERLOADS_ARCH=armhf cmake --workflow --preset cross
+#   SWAP_OVERLOADS_ARCH=armhf cmake --workflow --preset ci-cross
 
 # CMake reads this file again for each compile check, with only these.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES SWAP_OVERLOADS_ARCH SWAP_OVERLOADS_TRIPLET)
@@ -12,7 +12,7 @@ file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../cross-architectures.txt" architecture
 if(NOT SWAP_OVERLOADS_ARCH IN_LIST architectures)
     list(JOIN architectures ", " architectures)
     message(FATAL_ERROR "debian-cross: SWAP_OVERLOADS_ARCH is '${SWAP_OVERLOADS_ARCH}', not one of "
-        "${architectures} (cmake/cross-architectures.txt); e.g. SWAP_OVERLOADS_ARCH=arm64 cmake --workflow --preset cross")
+        "${architectures} (cmake/cross-architectures.txt); e.g. SWAP_OVERLOADS_ARCH=arm64 cmake --workflow --preset ci-cross")
 endif()
 # CMake goes on after an error here, and would blame the build tool and the
 # compiler too; set for this configure alone (CMake, which answers --version,
