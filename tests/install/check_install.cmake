@@ -6,7 +6,7 @@
 #   cmake -DBUILD_DIR=<build> -DCONFIG=<configuration> -DPROGRAM=<built program>
 #         -DWORK_DIR=<dir> -DSOURCE_DIR=<source>
 #         -DBINDIR=<dir> -DMANDIR=<dir> -DDOCDIR=<dir>
-#         -DRUN_PROGRAM=<run_program.cmake> -DGOLDEN=<file> [-DEMULATOR=<command>]
+#         -DRUN_PROGRAM=<run_case.cmake> [-DEMULATOR=<command>]
 #         -P check_install.cmake
 #
 # CONFIG may be empty, in a single-configuration build without a build type.
@@ -18,7 +18,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
-require_variables(BUILD_DIR PROGRAM WORK_DIR SOURCE_DIR BINDIR MANDIR DOCDIR RUN_PROGRAM GOLDEN)
+require_variables(BUILD_DIR PROGRAM WORK_DIR SOURCE_DIR BINDIR MANDIR DOCDIR RUN_PROGRAM)
 
 # A DESTDIR from the caller's shell would put the files outside the prefix.
 unset(ENV{DESTDIR})
@@ -95,8 +95,7 @@ if(EXISTS "${PREFIX}/${BINDIR}/swap-overloads")
         COMMAND ${CMAKE_COMMAND}
             "-DPROGRAM=${PREFIX}/${BINDIR}/swap-overloads"
             "-DEMULATOR=${EMULATOR}"
-            -DCASE=plain
-            "-DGOLDEN=${GOLDEN}"
+            "-DCASE=${SOURCE_DIR}/tests/e2e/cases/plain"
             "-DWORK_DIR=${WORK_DIR}/run"
             -P "${RUN_PROGRAM}"
         OUTPUT_VARIABLE log
