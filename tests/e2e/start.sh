@@ -28,14 +28,9 @@ fail() {
     exit 2
 }
 
-# Prints the target of the case's "connect" line for stream $1, if any.
-connected() {
-    if [ -f "$dir/connect" ]; then
-        sed -n "s/^$1 //p" "$dir/connect"
-    fi
-}
-
-# Checks that folder $1 is a case as described above.
+# Checks that folder $1 is a case as described above, and sets stdin_to
+# and stdout_to to where its "connect" lines send the streams (or to
+# nothing). With no command run, so that checking every case is quick.
 check() {
     dir=${1%/}
     name=${dir##*/}
@@ -49,19 +44,37 @@ check() {
     done
     [ -f "$dir/stderr" ] || fail "has no file 'stderr' (make it empty for none)"
     [ -f "$dir/status" ] || fail "has no file 'status'"
-    grep -Eqx '[0-9]+|SIG[A-Z0-9]+' "$dir/status" && [ "$(wc -l <"$dir/status")" -eq 1 ] ||
-        fail "its 'status' is not one line holding an exit status or a signal's name (SIGPIPE)"
+    lines=0
+    while IFS= read -r line || [ -n "$line" ]; do
+        lines=$((lines + 1))
+        status=$line
+    done <"$dir/status"
+    case $lines:$status in
+    1:SIG*[!A-Z0-9]* | 1:SIG) fail "its 'status' names no signal: '$status'" ;;
+    1:SIG* | 1:[0-9] | 1:[0-9][0-9] | 1:[0-9][0-9][0-9]) ;;
+    *) fail "its 'status' is not one line holding an exit status or a signal's name (SIGPIPE)" ;;
+    esac
+    stdin_to=
+    stdout_to=
     if [ -f "$dir/connect" ]; then
-        grep -Evx 'stdin closed|stdout /dev/full|stdout closed|stdout broken-pipe' "$dir/connect" |
-            while IFS= read -r line; do fail "its 'connect' line '$line' is none that start.sh knows"; done
-        for stream in stdin stdout; do
-            [ "$(connected "$stream" | wc -l)" -le 1 ] || fail "its 'connect' connects $stream twice"
-        done
+        while IFS= read -r line || [ -n "$line" ]; do
+            case $line in
+            "stdin closed")
+                [ -z "$stdin_to" ] || fail "its 'connect' connects stdin twice"
+                stdin_to=${line#stdin }
+                ;;
+            "stdout /dev/full" | "stdout closed" | "stdout broken-pipe")
+                [ -z "$stdout_to" ] || fail "its 'connect' connects stdout twice"
+                stdout_to=${line#stdout }
+                ;;
+            *) fail "its 'connect' line '$line' is none that start.sh knows" ;;
+            esac
+        done <"$dir/connect"
     fi
-    if [ -f "$dir/stdin" ] && [ -n "$(connected stdin)" ]; then
+    if [ -f "$dir/stdin" ] && [ -n "$stdin_to" ]; then
         fail "gives both a 'stdin' file and a 'connect' line for stdin"
     fi
-    if [ -n "$(connected stdout)" ]; then
+    if [ -n "$stdout_to" ]; then
         [ ! -e "$dir/stdout" ] || fail "gives a 'stdout' file, but connects stdout elsewhere"
     else
         [ -f "$dir/stdout" ] || fail "has no file 'stdout' (its standard output is kept and compared)"
@@ -77,16 +90,16 @@ if [ "$1" = --check ]; then
 fi
 
 if [ "$1" = --connect ]; then
-    dir=$2
+    check "$2"
     work=$3
     shift 3
     if [ -f "$dir/stdin" ]; then
         exec <"$dir/stdin"
     fi
-    case $(connected stdin) in
+    case $stdin_to in
     closed) exec <&- ;;
     esac
-    case $(connected stdout) in
+    case $stdout_to in
     /dev/full) exec >/dev/full ;;
     closed) exec >&- ;;
     broken-pipe)
