@@ -11,10 +11,7 @@ include("${root}/cmake/Warnings.cmake")
 
 set(standards 11 14 17 20 23)
 set(work "${root}/build/standards")
-file(STRINGS "${root}/tests/e2e/cases.txt" cases REGEX "^[a-z-]+$")
-# The broken-pipe and environment cases start the program through these.
-find_program(env_program env REQUIRED)
-find_program(mkfifo_program mkfifo REQUIRED)
+file(GLOB cases LIST_DIRECTORIES true RELATIVE "${root}/tests/e2e/cases" "${root}/tests/e2e/cases/*")
 set(failed)
 
 foreach(compiler IN ITEMS g++ clang++)
@@ -51,10 +48,9 @@ foreach(compiler IN ITEMS g++ clang++)
         set(failed_cases)
         foreach(case IN LISTS cases)
             execute_process(
-                COMMAND ${CMAKE_COMMAND} -DPROGRAM=${dir}/swap-overloads -DCASE=${case}
-                    -DGOLDEN=${root}/tests/golden/output.txt -DWORK_DIR=${dir}/e2e/${case}
-                    -DENV=${env_program} -DMKFIFO=${mkfifo_program}
-                    -P "${root}/tests/e2e/run_program.cmake"
+                COMMAND ${CMAKE_COMMAND} -DPROGRAM=${dir}/swap-overloads
+                    -DCASE=${root}/tests/e2e/cases/${case} -DWORK_DIR=${dir}/e2e/${case}
+                    -P "${root}/tests/e2e/run_case.cmake"
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE output
                 ERROR_VARIABLE output)

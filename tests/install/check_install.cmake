@@ -1,82 +1,76 @@
-# Installs one configuration of the build into a fresh prefix, as a user
-# would, and checks that exactly the program, its manual page and its
-# documents land there, that the program is the one built for that
-# configuration, and that it writes the golden output.
+# Installs one configuration of the build as a user or a packager would,
+#   DESTDIR=<dir> cmake --install <build> --prefix /usr [--config <configuration>]
+# and checks that the files installed are exactly those of the list FILES,
+# each a copy of what the list says, and that the installed program passes
+# the end-to-end case "plain" (the installed file that is a copy of PROGRAM):
 #
-#   cmake -DBUILD_DIR=<build> -DCONFIG=<configuration> -DPROGRAM=<built program>
-#         -DWORK_DIR=<dir> -DSOURCE_DIR=<source>
-#         -DBINDIR=<dir> -DMANDIR=<dir> -DDOCDIR=<dir>
-#         -DRUN_PROGRAM=<run_program.cmake> -DGOLDEN=<file> [-DEMULATOR=<command>]
+#   cmake -DBUILD_DIR=<build> -DCONFIG=<configuration> -DFILES=<list>
+#         -DPROGRAM=<built program> -DWORK_DIR=<dir> -DE2E=<tests/e2e>
+#         [-DEMULATOR=<command>]
 #         -P check_install.cmake
 #
 # CONFIG may be empty, in a single-configuration build without a build type.
-# The prefix, the install's manifest and the program's run go under
-# WORK_DIR, which belongs to this configuration alone: the test writes
-# nothing anywhere else. BINDIR, MANDIR and DOCDIR are GNUInstallDirs'
-# directories, relative to the prefix.
+# Everything lands under WORK_DIR, which belongs to this configuration
+# alone, so that two configurations can be tested at once.
 
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
-require_variables(BUILD_DIR PROGRAM WORK_DIR SOURCE_DIR BINDIR MANDIR DOCDIR RUN_PROGRAM GOLDEN)
+require_variables(BUILD_DIR FILES PROGRAM WORK_DIR E2E)
 
-# A DESTDIR from the caller's shell would put the files outside the prefix.
-unset(ENV{DESTDIR})
+set(destdir "${WORK_DIR}/destdir")
+set(prefix /usr)
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${destdir}")
 
-set(PREFIX "${WORK_DIR}/prefix")
-file(REMOVE_RECURSE "${PREFIX}")
-
-# cmake --install runs the build's cmake_install.cmake, whose last step
-# writes install_manifest.txt into the build tree, at a path it names in
-# full, and no option moves it. Two configurations installing at once would
-# race on that file, and a user's own would be overwritten; so the test runs
-# a copy of the script whose manifest lands in WORK_DIR, with the variables
-# cmake --install sets. The copy must differ in that one path: a CMake that
-# writes its manifest otherwise stops the test before it installs anything.
-file(READ "${BUILD_DIR}/cmake_install.cmake" script)
-set(manifest_line "file(WRITE \"${BUILD_DIR}/\${CMAKE_INSTALL_MANIFEST}\"")
-string(FIND "${script}" "${manifest_line}" first)
-string(FIND "${script}" "${manifest_line}" last REVERSE)
-if(first EQUAL -1 OR NOT first EQUAL last)
-    message(FATAL_ERROR "install.prefix: ${BUILD_DIR}/cmake_install.cmake does not write "
-        "its manifest in the one line\n  ${manifest_line}\nthat this test moves out of the build")
+# cmake --install also writes install_manifest.txt into the build tree, at
+# a path no option moves. The test puts back what was there (a user's own
+# manifest, or none), under a lock that a test of another configuration,
+# run at the same time, waits for.
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+file(LOCK "${BUILD_DIR}/CMakeFiles/install-test.lock" GUARD PROCESS TIMEOUT 600)
+if(EXISTS "${manifest}")
+    file(COPY_FILE "${manifest}" "${WORK_DIR}/users-manifest.txt")
 endif()
-string(REPLACE "${manifest_line}" "file(WRITE \"${WORK_DIR}/\${CMAKE_INSTALL_MANIFEST}\""
-    script "${script}")
-file(WRITE "${WORK_DIR}/cmake_install.cmake" "${script}")
-
 set(config_option)
 if(CONFIG)
-    set(config_option "-DCMAKE_INSTALL_CONFIG_NAME=${CONFIG}")
+    set(config_option --config "${CONFIG}")
 endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} "-DCMAKE_INSTALL_PREFIX=${PREFIX}" ${config_option}
-        -P "${WORK_DIR}/cmake_install.cmake"
+    COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${destdir}"
+        ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" ${config_option}
     OUTPUT_VARIABLE log
     ERROR_VARIABLE log
     RESULT_VARIABLE status)
+if(EXISTS "${WORK_DIR}/users-manifest.txt")
+    file(RENAME "${WORK_DIR}/users-manifest.txt" "${manifest}")
+else()
+    file(REMOVE "${manifest}")
+endif()
+file(LOCK "${BUILD_DIR}/CMakeFiles/install-test.lock" RELEASE)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "install.prefix: the install failed:\n${log}")
 endif()
 
-# The installed files and what each must be a copy of: the program built
-# for this configuration, and the project's documents. They are all that may
-# be there.
-set(expected_files "${BINDIR}/swap-overloads" "${MANDIR}/man1/swap-overloads.1"
-    "${DOCDIR}/LICENSE" "${DOCDIR}/README.md")
-set(originals "${PROGRAM}" "${BUILD_DIR}/doc/swap-overloads.1"
-    "${SOURCE_DIR}/LICENSE" "${SOURCE_DIR}/README.md")
-
+# The list, as "<file under the prefix> <the file it must be a copy of>".
+file(STRINGS "${FILES}" lines REGEX "^[^#]")
+set(expected)
 set(failures)
-foreach(file IN LISTS expected_files)
-    if(NOT EXISTS "${PREFIX}/${file}")
-        list(APPEND failures "${file} is not installed")
+set(installed_program)
+foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([^ ]+) (.+)$")
+        message(FATAL_ERROR "install.prefix: ${FILES}: no file and original in '${line}'")
     endif()
-endforeach()
-foreach(file original IN ZIP_LISTS expected_files originals)
-    if(EXISTS "${PREFIX}/${file}")
+    set(file "${prefix}/${CMAKE_MATCH_1}")
+    set(original "${CMAKE_MATCH_2}")
+    string(REGEX REPLACE "^/" "" file "${file}")
+    list(APPEND expected "${file}")
+    if(original STREQUAL PROGRAM)
+        set(installed_program "${file}")
+    endif()
+    if(EXISTS "${destdir}/${file}")
         execute_process(
-            COMMAND ${CMAKE_COMMAND} -E compare_files "${PREFIX}/${file}" "${original}"
+            COMMAND ${CMAKE_COMMAND} -E compare_files "${destdir}/${file}" "${original}"
             RESULT_VARIABLE differs)
         if(NOT differs EQUAL 0)
             list(APPEND failures "${file} is not a copy of ${original}")
@@ -84,30 +78,44 @@ foreach(file original IN ZIP_LISTS expected_files originals)
     endif()
 endforeach()
 
-file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
-list(REMOVE_ITEM installed ${expected_files})
-foreach(file IN LISTS installed)
-    list(APPEND failures "${file} is installed, but is none of the project's files")
-endforeach()
+# Everything under DESTDIR, so that a file installed outside the prefix
+# shows too.
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${destdir}" "${destdir}/*")
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    list(JOIN expected "\n" expected_text)
+    list(JOIN installed "\n" installed_text)
+    file(WRITE "${WORK_DIR}/expected.txt" "${expected_text}\n")
+    file(WRITE "${WORK_DIR}/installed.txt" "${installed_text}\n")
+    execute_process(COMMAND diff -u --label "expected (${FILES})" --label "installed (under DESTDIR)"
+        "${WORK_DIR}/expected.txt" "${WORK_DIR}/installed.txt" OUTPUT_VARIABLE difference)
+    list(APPEND failures "the files installed are not those listed:\n${difference}")
+endif()
 
-if(EXISTS "${PREFIX}/${BINDIR}/swap-overloads")
+# The installed copy of the built program, through the end-to-end runner.
+if(installed_program AND EXISTS "${destdir}/${installed_program}")
     execute_process(
         COMMAND ${CMAKE_COMMAND}
-            "-DPROGRAM=${PREFIX}/${BINDIR}/swap-overloads"
+            "-DCASE=${E2E}/cases/plain"
+            "-DPROGRAM=${destdir}/${installed_program}"
             "-DEMULATOR=${EMULATOR}"
-            -DCASE=plain
-            "-DGOLDEN=${GOLDEN}"
-            "-DWORK_DIR=${WORK_DIR}/run"
-            -P "${RUN_PROGRAM}"
+            "-DWORK_DIR=${WORK_DIR}/e2e"
+            -P "${E2E}/run_case.cmake"
         OUTPUT_VARIABLE log
         ERROR_VARIABLE log
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
-        list(APPEND failures "the installed program fails:\n${log}")
+        list(APPEND failures "the installed program fails e2e.plain:\n${log}")
     endif()
+elseif(NOT installed_program)
+    list(APPEND failures "${FILES} lists no copy of the program ${PROGRAM}")
 endif()
 
+# Each failure printed as it is (a FATAL_ERROR message would re-space a diff).
 if(failures)
-    list(JOIN failures "\n  " report)
-    message(FATAL_ERROR "install.prefix:\n  ${report}")
+    foreach(failure IN LISTS failures)
+        message(NOTICE "install.prefix: ${failure}")
+    endforeach()
+    message(FATAL_ERROR "install.prefix: the install is not as it should be (see above)")
 endif()
