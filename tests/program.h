@@ -6,8 +6,8 @@
 #include "declared_overloads.h"
 
 // main.cpp's main, compiled as it is, its symbol renamed by the build. The
-// tests call it as the C library calls main, with argc and argv, whichever
-// of main's two forms it is written in.
-extern "C" int swap_overloads_main(int argc, char** argv);
+// tests call it as the C library calls main, with argc, argv and the
+// environment, whichever of main's forms it is written in.
+extern "C" int swap_overloads_main(int argc, char** argv, char** envp);
 
 #endif
