@@ -39,6 +39,7 @@ set(SWAP_OVERLOADS_CLANG_WARNINGS
 # What the tests relax, and only where GoogleTest's macros clash with a flag.
 set(SWAP_OVERLOADS_CLANG_TEST_RELAXED
     -Wno-global-constructors    # each TEST registers itself through a static object
+    -Wno-used-but-marked-unused # SCOPED_TRACE's object is marked unused, and is used
 )
 
 # Puts the warnings of the compiler in use on target; TEST relaxes them for a

@@ -190,6 +190,7 @@ class StringSwapOutOfStorage : public testing::TestWithParam<StringPair> {};
 
 TEST_P(StringSwapOutOfStorage, EveryFailureKeepsBothValues)
 {
+    SCOPED_TRACE("mySwap(std::string&, std::string&)");
     const StringPair& pair = GetParam();
     const std::size_t needed = allocationsToSwap(pair);
     if (needed == 0) {

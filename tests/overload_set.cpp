@@ -1,8 +1,10 @@
-// The overload set, checked at compile time: main.cpp is included whole, so
-// that all of its declarations are in sight. This object is compiled only,
-// never linked; the tests link main.cpp's own object.
+// The overload set, checked at compile time against main.cpp's own
+// declarations (declared_overloads.h, which the build reads from main.cpp)
+// and the set that tests/overloads.txt lists (listed_overloads.h). This
+// object is compiled only, never linked.
 
-#include "main.cpp"  // NOLINT(bugprone-suspicious-include): built whole, by design
+#include "declared_overloads.h"
+#include "listed_overloads.h"
 
 #include <string>
 #include <type_traits>
@@ -10,34 +12,73 @@
 
 namespace {
 
-// Stands for the result of a call that finds no overload.
-struct NoOverload {};
+using swap_tests::ListedPairTypes;
+using swap_tests::TypeList;
 
-// The result type of mySwap(A, B), or NoOverload where that call does not compile.
-template <typename A, typename B, typename = void>
-struct SwapResult {
-    using type = NoOverload;
-};
-
+// The call mySwap(A, B), where one compiles.
 template <typename A, typename B>
-struct SwapResult<A, B, std::void_t<decltype(mySwap(std::declval<A>(), std::declval<B>()))>> {
-    using type = decltype(mySwap(std::declval<A>(), std::declval<B>()));
-};
+using SwapCall = decltype(mySwap(std::declval<A>(), std::declval<B>()));
 
 // Whether mySwap(A, B) finds an overload.
+template <typename A, typename B, typename = void>
+constexpr bool swappable = false;
 template <typename A, typename B>
-constexpr bool swappable = !std::is_same_v<typename SwapResult<A, B>::type, NoOverload>;
+constexpr bool swappable<A, B, std::void_t<SwapCall<A, B>>> = true;
 
 // Whether a pair of T finds an overload whose call gives no value back.
+template <typename T, typename = void>
+constexpr bool swapsInPlace = false;
 template <typename T>
-constexpr bool swapsInPlace = std::is_void_v<typename SwapResult<T&, T&>::type>;
+constexpr bool swapsInPlace<T, std::void_t<SwapCall<T&, T&>>> = std::is_void_v<SwapCall<T&, T&>>;
 
-// Each of the five pairs has its overload, and none of them returns a value.
-static_assert(swapsInPlace<std::string>, "a pair of strings");
-static_assert(swapsInPlace<int>, "a pair of ints");
-static_assert(swapsInPlace<double>, "a pair of doubles");
-static_assert(swapsInPlace<char>, "a pair of chars");
-static_assert(swapsInPlace<bool>, "a pair of bools");
+// Whether the list holds T.
+template <typename T, typename List>
+constexpr bool isListed = false;
+template <typename T, typename... Types>
+constexpr bool isListed<T, TypeList<Types...>> = (std::is_same_v<T, Types> || ...);
+
+// Checks one listed pair type; where it fails, the compiler's note names it.
+template <typename T>
+constexpr bool listedPairSwapsInPlace()
+{
+    static_assert(swapsInPlace<T>,
+                  "tests/overloads.txt lists mySwap(T&, T&) for this T, which main.cpp does not "
+                  "declare, returning nothing: the overload set changed");
+    return true;
+}
+
+// Checks each listed pair type.
+template <typename... Types>
+constexpr bool eachSwapsInPlace(TypeList<Types...> /*list*/)
+{
+    return (listedPairSwapsInPlace<Types>() && ...);
+}
+
+// Each listed pair has its overload, and none of them returns a value.
+static_assert(eachSwapsInPlace(ListedPairTypes{}), "the listed overloads");
+
+// Checks one type that the list may leave out; where it fails, the
+// compiler's note names it.
+template <typename T>
+constexpr bool unlistedPairFindsNone()
+{
+    static_assert(isListed<T, ListedPairTypes> || !swappable<T&, T&>,
+                  "a pair of this T finds an overload that tests/overloads.txt does not list: "
+                  "the overload set changed, and that file lists it");
+    return true;
+}
+
+// Checks each of the types.
+template <typename... Types>
+constexpr bool eachUnlistedFindsNone(TypeList<Types...> /*list*/)
+{
+    return (unlistedPairFindsNone<Types>() && ...);
+}
+
+// Nor does a pair of a type outside the set: the ones below, unless listed.
+static_assert(eachUnlistedFindsNone(
+                  TypeList<short, float, long, long long, unsigned char, unsigned, long double>{}),
+              "types outside the set");
 
 // A modifiable reference binds to its own type only, so no mixed pair finds
 // an overload, not even one whose values would convert.
@@ -46,12 +87,6 @@ static_assert(!swappable<double&, int&>, "double with int");
 static_assert(!swappable<char&, int&>, "char with int");
 static_assert(!swappable<bool&, int&>, "bool with int");
 static_assert(!swappable<std::string&, char&>, "string with char");
-
-// Nor does a pair of a type outside the set.
-static_assert(!swappable<short&, short&>, "a pair of shorts");
-static_assert(!swappable<float&, float&>, "a pair of floats");
-static_assert(!swappable<long&, long&>, "a pair of longs");
-static_assert(!swappable<unsigned char&, unsigned char&>, "a pair of unsigned chars");
 
 // Nor anything the exchange could not change: constants and temporaries.
 static_assert(!swappable<const std::string&, const std::string&>, "constant strings");

@@ -161,7 +161,9 @@ std::string readAll(int descriptor)
     std::array<char, 15> name{"swap-overloads"};
     std::array<char*, 2> argv{name.data(), nullptr};
     errno = EACCES;
-    const int status = swap_overloads_main(1, argv.data());
+    // No environment at all: a main that reads one through its third
+    // parameter stops here, whatever name it looks for.
+    const int status = swap_overloads_main(1, argv.data(), nullptr);
     if (output == Output::Buffer && std::cout.rdbuf() != &buffer) {
         std::_Exit(bufferReplaced);
     }

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +25,7 @@ class StringSwap : public testing::TestWithParam<StringPair> {};
 
 TEST_P(StringSwap, EachTakesTheOthersValue)
 {
+    SCOPED_TRACE("mySwap(std::string&, std::string&)");
     const StringPair& pair = GetParam();
     std::string a = pair.a;
     std::string b = pair.b;
@@ -59,23 +61,38 @@ TEST(SelfSwap, KeepsEveryValue)
     char c1 = 'c';
     bool b1 = true;
 
-    mySwap(s1, s1);
-    mySwap(s2, s2);
-    mySwap(i1, i1);
-    mySwap(d1, d1);
-    mySwap(c1, c1);
-    mySwap(b1, b1);
-
-    EXPECT_EQ(s1, "self");
-    EXPECT_EQ(s2, std::string(500, 's'));
-    EXPECT_EQ(i1, -7);
-    EXPECT_EQ(d1, 1.999);
-    EXPECT_EQ(c1, 'c');
-    EXPECT_TRUE(b1);
+    {
+        SCOPED_TRACE("mySwap(std::string&, std::string&)");
+        mySwap(s1, s1);
+        mySwap(s2, s2);
+        EXPECT_EQ(s1, "self");
+        EXPECT_EQ(s2, std::string(500, 's'));
+    }
+    {
+        SCOPED_TRACE("mySwap(int&, int&)");
+        mySwap(i1, i1);
+        EXPECT_EQ(i1, -7);
+    }
+    {
+        SCOPED_TRACE("mySwap(double&, double&)");
+        mySwap(d1, d1);
+        EXPECT_EQ(d1, 1.999);
+    }
+    {
+        SCOPED_TRACE("mySwap(char&, char&)");
+        mySwap(c1, c1);
+        EXPECT_EQ(c1, 'c');
+    }
+    {
+        SCOPED_TRACE("mySwap(bool&, bool&)");
+        mySwap(b1, b1);
+        EXPECT_TRUE(b1);
+    }
 }
 
 TEST(IntSwap, Extremes)
 {
+    SCOPED_TRACE("mySwap(int&, int&)");
     const std::vector<int> values = {
         std::numeric_limits<int>::min(), -1, 0, 1, std::numeric_limits<int>::max()};
     for (int first : values) {
@@ -83,14 +100,15 @@ TEST(IntSwap, Extremes)
             int a = first;
             int b = second;
             mySwap(a, b);
-            EXPECT_EQ(a, second) << first << " and " << second;
-            EXPECT_EQ(b, first) << first << " and " << second;
+            EXPECT_EQ(std::make_pair(a, b), std::make_pair(second, first))
+                << first << " and " << second;
         }
     }
 }
 
 TEST(CharSwap, EveryByteValue)
 {
+    SCOPED_TRACE("mySwap(char&, char&)");
     for (int first = 0; first < 256; ++first) {
         for (int second = 0; second < 256; ++second) {
             char a = static_cast<char>(first);
@@ -164,6 +182,7 @@ testing::AssertionResult keptItsBits(std::uint64_t before, std::uint64_t after)
 
 TEST(DoubleSwap, BitForBit)
 {
+    SCOPED_TRACE("mySwap(double&, double&)");
     const std::vector<std::uint64_t> patterns = {
         0x0000000000000000U,  // +0
         0x8000000000000000U,  // -0
@@ -192,6 +211,7 @@ TEST(DoubleSwap, BitForBit)
 
 TEST(BoolSwap, BothWays)
 {
+    SCOPED_TRACE("mySwap(bool&, bool&)");
     bool a = true;
     bool b = false;
     mySwap(a, b);
@@ -205,6 +225,7 @@ TEST(BoolSwap, BothWays)
 
 TEST(BoolSwap, EqualValues)
 {
+    SCOPED_TRACE("mySwap(bool&, bool&)");
     bool a = true;
     bool b = true;
     mySwap(a, b);

@@ -1,5 +1,5 @@
-# Reads the program's symbol table and checks that it defines exactly five
-# global functions named mySwap, one for a pair of each type:
+# Reads the program's symbol table and checks that its global functions
+# named mySwap are exactly the overloads tests/overloads.txt lists:
 #
 #   cmake -DNM=<nm> -DREADELF=<readelf> -DPROGRAM=<binary> -DOBJECT=<main.cpp's object>
 #         -P check_overloads.cmake
@@ -60,16 +60,18 @@ endforeach()
 list(SORT found)
 
 # T: a global definition in the program's code.
-set(expected
-    "T mySwap(bool&, bool&)"
-    "T mySwap(char&, char&)"
-    "T mySwap(double&, double&)"
-    "T mySwap(int&, int&)"
-    "T mySwap(std::string&, std::string&)")
+read_overload_list(listed)
+set(expected)
+foreach(overload IN LISTS listed)
+    list(APPEND expected "T ${overload}")
+endforeach()
+list(SORT expected)
 
 if(NOT found STREQUAL expected)
     list(JOIN expected "\n  " expected_text)
     list(JOIN found "\n  " found_text)
     message(FATAL_ERROR "link.overloads: the global mySwap definitions of ${PROGRAM} are\n  "
-        "${found_text}\nexpected\n  ${expected_text}")
+        "${found_text}\nwhere ${overload_list} lists\n  ${expected_text}\n"
+        "Either an overload is missing or not global, or the overload set changed and "
+        "${overload_list} is to list it.")
 endif()

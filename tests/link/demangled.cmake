@@ -1,5 +1,15 @@
 # Included by the link tests, which compare demangled names.
 
+# The file that lists main.cpp's overload set, in main's call order.
+set(overload_list "${CMAKE_CURRENT_LIST_DIR}/../overloads.txt")
+cmake_path(NORMAL_PATH overload_list)
+
+# Sets var to the listed overloads, in main's call order.
+function(read_overload_list var)
+    file(STRINGS "${overload_list}" listed REGEX "^[^#]")
+    set(${var} "${listed}" PARENT_SCOPE)
+endfunction()
+
 # Folds each standard library's spelling of std::string in the variable
 # named var (libstdc++'s std::__cxx11::, libc++'s std::__1::, the template
 # arguments) to std::string.
