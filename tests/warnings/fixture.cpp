@@ -30,6 +30,7 @@ int unused_things(int value, int unused);
 int logical(int value);
 void keep(std::string& text);
 void refill(std::string& text, const std::string& from);
+int marked_then_used();
 
 // expect GNU -Wconversion: -Wconversion
 // expect Clang -Weverything: -Wimplicit-int-conversion
@@ -196,6 +197,14 @@ void refill(std::string& text, const std::string& from)
 {
     text = from;
     keep(text);
+}
+
+// A variable marked unused that is used, as SCOPED_TRACE's object is.
+// expect Clang -Wno-used-but-marked-unused: no -Wused-but-marked-unused
+int marked_then_used()
+{
+    __attribute__((unused)) const int marked = narrowing_source();
+    return marked;
 }
 
 }  // namespace fixture
