@@ -7,7 +7,8 @@
 # Strict mode, the repository's root as the working directory, fail(), a
 # scratch directory removed at exit, a last line naming what failed however
 # a script stops, and what several gates ask of the machine's Debian: its
-# mirror, its suite, and a fresh minbase root of it.
+# mirror, its suite, and a fresh minbase root of it; and the readers of
+# .ci/packages, .ci/releases and cmake/cross-architectures.txt.
 set -eEuo pipefail
 
 cd "$(dirname "${BASH_SOURCE[1]}")/.."
@@ -126,11 +127,24 @@ cross_compilers() {
     done
 }
 
+# The gates, by their names in .ci/packages, one a line, in its order.
+gate_names() { sed -n 's/^\([a-zA-Z][a-zA-Z-]*\):.*/\1/p' .ci/packages; }
+
+# The packages that .ci/packages names for gate $1.
+gate_packages() { sed -n "s/^$1://p" .ci/packages; }
+
+# The releases of .ci/releases, one a line: its code name, then the gates
+# it runs, or none for all of them.
+release_gates() {
+    awk '!/^#/ && NF { gates = ""; for (i = 4; i <= NF; i++) gates = gates " " $i
+        if (gates == " all") gates = ""; print $1 gates }' .ci/releases
+}
+
 # Stops where a package that .ci/packages names for this script, or one
 # given, is not installed, and names every such one.
 require_packages() {
     local package missing=()
-    for package in $(sed -n "s/^$ci_script://p" .ci/packages) "$@"; do
+    for package in $(gate_packages "$ci_script") "$@"; do
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] ||
