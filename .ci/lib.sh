@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The common start of the .ci/ scripts, sourced first by each:
 #
-#   # shellcheck source=.ci/lib.sh
+#   # shellcheck source=lib.sh
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 #
 # Strict mode, the repository's root as the working directory, fail(), a
@@ -42,7 +42,12 @@ ci_last_line() {
 # and may print the last line itself.
 on_exit() { :; }
 scratch="$(mktemp -d)"
-trap 'ci_status=$?; ci_last_line "$ci_status"; on_exit "$ci_status" || true; rm -rf --one-file-system "$scratch"' EXIT
+ci_at_exit() {
+    ci_last_line "$1"
+    on_exit "$1" || true
+    rm -rf --one-file-system "$scratch"
+}
+trap 'ci_at_exit "$?"' EXIT
 
 # Prints "ADDRESS SUITE" of the first Debian archive in apt's sources whose
 # suite is a release itself (bookworm, trixie, sid), not -updates or
