@@ -1,11 +1,15 @@
+# shellcheck shell=bash
 # The common start of the .ci/ scripts, sourced first by each:
 #
+#   # shellcheck source=lib.sh
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 #
 # Strict mode, the repository's root as the working directory, fail(), a
-# scratch directory removed at exit, and what several gates ask of the
-# machine's Debian: its mirror, its suite, and a fresh minbase root of it.
-set -euo pipefail
+# scratch directory removed at exit, a last line naming what failed however
+# a script stops, and what several gates ask of the machine's Debian: its
+# mirror, its suite, and a fresh minbase root of it; and the readers of
+# .ci/packages, .ci/releases and cmake/cross-architectures.txt.
+set -eEuo pipefail
 
 cd "$(dirname "${BASH_SOURCE[1]}")/.."
 ci_script="$(basename "${BASH_SOURCE[1]}")"
@@ -13,14 +17,37 @@ ci_script="$(basename "${BASH_SOURCE[1]}")"
 # Stops the script with a message that names it.
 fail() {
     echo "$ci_script: $*" >&2
+    ci_said=1
     exit 1
 }
 
+# Where a script stops other than by fail(), at a command that failed under
+# errexit (a grep, say) or an exit of its own, its last line still says
+# what failed: the ERR trap, inherited by functions (-E), notes each failed
+# command, and the EXIT trap names the last one.
+ci_said=0 ci_failed=""
+trap 'ci_failed="${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"' ERR
+# Says, last, what failed, where fail() did not.
+ci_last_line() {
+    [ "$1" -ne 0 ] && [ "$ci_said" -eq 0 ] || return 0
+    if [ -n "$ci_failed" ]; then
+        echo "$ci_script: failed (exit status $1) at $ci_failed" >&2
+    else
+        echo "$ci_script: failed with exit status $1" >&2
+    fi
+}
+
 # Removed at exit, with anything mounted inside left alone. A script that
-# has more to do at exit defines on_exit, which gets the exit status first.
+# has more to do at exit defines on_exit, which gets the exit status first,
+# and may print the last line itself.
 on_exit() { :; }
 scratch="$(mktemp -d)"
-trap 'ci_status=$?; on_exit "$ci_status" || true; rm -rf --one-file-system "$scratch"' EXIT
+ci_at_exit() {
+    ci_last_line "$1"
+    on_exit "$1" || true
+    rm -rf --one-file-system "$scratch"
+}
+trap 'ci_at_exit "$?"' EXIT
 
 # Prints "ADDRESS SUITE" of the first Debian archive in apt's sources whose
 # suite is a release itself (bookworm, trixie, sid), not -updates or
@@ -105,11 +132,24 @@ cross_compilers() {
     done
 }
 
+# The gates, by their names in .ci/packages, one a line, in its order.
+gate_names() { sed -n 's/^\([a-zA-Z][a-zA-Z-]*\):.*/\1/p' .ci/packages; }
+
+# The packages that .ci/packages names for gate $1.
+gate_packages() { sed -n "s/^$1://p" .ci/packages; }
+
+# The releases of .ci/releases, one a line: its code name, then the gates
+# it runs, or none for all of them.
+release_gates() {
+    awk '!/^#/ && NF { gates = ""; for (i = 4; i <= NF; i++) gates = gates " " $i
+        if (gates == " all") gates = ""; print $1 gates }' .ci/releases
+}
+
 # Stops where a package that .ci/packages names for this script, or one
 # given, is not installed, and names every such one.
 require_packages() {
     local package missing=()
-    for package in $(sed -n "s/^$ci_script://p" .ci/packages) "$@"; do
+    for package in $(gate_packages "$ci_script") "$@"; do
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] ||

@@ -1,12 +1,15 @@
 # Runs clang-format over every C++ file of the project, for the build's
 # targets of the same names: format-check fails on the first difference,
-# format rewrites the files to match .clang-format.
+# format rewrites the files to match .clang-format. format-check also runs
+# shellcheck, at warning level, over every shell script: each file whose
+# first line is a sh or bash #! line or shellcheck's shell directive (as in
+# .ci/lib.sh, which the .ci/ scripts source); shellcheck rewrites nothing.
 #
 #   cmake --build <dir> --target format-check|format
 #   cmake -DACTION=format-check|format -DSOURCE_DIR=<the sources> -P cmake/Format.cmake
 #
-# It looks for the sources and for clang-format when it runs, so that a new
-# file, or clang-format installed after configure, counts at the next build.
+# It looks for the sources and for the tools when it runs, so that a new
+# file, or a tool installed after configure, counts at the next build.
 
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/RequireVariables.cmake")
@@ -32,6 +35,34 @@ foreach(entry IN LISTS entries)
 endforeach()
 list(SORT sources)
 
+# The shell scripts, in the same places and in .ci/, by their first line.
+set(scripts "")
+if(ACTION STREQUAL "format-check")
+    set(candidates "")
+    foreach(entry IN LISTS entries)
+        if(entry STREQUAL ".ci" OR (IS_DIRECTORY "${SOURCE_DIR}/${entry}" AND NOT entry MATCHES "^(build$|\\.)"
+                AND NOT EXISTS "${SOURCE_DIR}/${entry}/CMakeCache.txt"))
+            file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${entry}/*")
+            list(APPEND candidates ${found})
+        elseif(NOT IS_DIRECTORY "${SOURCE_DIR}/${entry}")
+            list(APPEND candidates "${entry}")
+        endif()
+    endforeach()
+    foreach(candidate IN LISTS candidates)
+        file(STRINGS "${SOURCE_DIR}/${candidate}" first LIMIT_COUNT 1)
+        if(first MATCHES "^#!(/usr/bin/env |/usr)?/?(bin/)?(ba|da)?sh( |$)" OR first MATCHES "^# shellcheck shell=")
+            list(APPEND scripts "${candidate}")
+        endif()
+    endforeach()
+    if(NOT scripts)
+        message(FATAL_ERROR "format-check: no shell script found, where .ci/ holds them")
+    endif()
+    find_program(SHELLCHECK shellcheck)
+    if(NOT SHELLCHECK)
+        message(FATAL_ERROR "format-check: shellcheck is not installed (Debian: shellcheck)")
+    endif()
+endif()
+
 if(ACTION STREQUAL "format")
     set(how -i)
 else()
@@ -40,3 +71,11 @@ endif()
 execute_process(COMMAND "${CLANG_FORMAT}" ${how} ${sources}
     WORKING_DIRECTORY "${SOURCE_DIR}"
     COMMAND_ERROR_IS_FATAL ANY)
+if(scripts)
+    execute_process(COMMAND "${SHELLCHECK}" --severity=warning ${scripts}
+        WORKING_DIRECTORY "${SOURCE_DIR}"
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "format-check: shellcheck finds warnings in the shell scripts (above)")
+    endif()
+endif()
