@@ -20,7 +20,7 @@ int shadowed(int value);
 int old_cast(double value);
 char* const_dropped(const char* text);
 int null_dereferenced();
-double promoted(float value);
+void promoted(float value);
 const char* chosen_format();
 void nonliteral_format(int value);
 int useless_cast(int value);
@@ -80,11 +80,14 @@ int null_dereferenced()
     return *pointer;
 }
 
+// A float passed through printf's ... is promoted to double. Not arithmetic
+// with a double, where g++ 14 and later on i386, reckoning in the x87's
+// wider precision anyway, no longer warn.
 // expect GNU -Wdouble-promotion: -Wdouble-promotion
 // expect Clang -Weverything: -Wdouble-promotion
-double promoted(float value)
+void promoted(float value)
 {
-    return value * 2.0;
+    std::printf("%f\n", value);
 }
 
 // -Wall's -Wformat checks literal formats only. Not a parameter, which
