@@ -20,38 +20,33 @@ if(NOT CLANG_FORMAT)
     message(FATAL_ERROR "format: clang-format is not installed (Debian: clang-format)")
 endif()
 
-# Every .cpp and .h, but those of build trees (build/, any directory with a
-# CMakeCache.txt), which hold CMake's probes and GoogleTest's sources.
+# Every file of the project, but those of build trees (build/, any directory
+# with a CMakeCache.txt), which hold CMake's probes and GoogleTest's sources,
+# and of hidden directories other than .ci/, which holds the scripts.
 file(GLOB entries LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
-set(sources "")
+set(files "")
 foreach(entry IN LISTS entries)
-    if(entry MATCHES "\\.(cpp|h)$")
-        list(APPEND sources "${entry}")
-    elseif(IS_DIRECTORY "${SOURCE_DIR}/${entry}" AND NOT entry MATCHES "^(build$|\\.)"
-            AND NOT EXISTS "${SOURCE_DIR}/${entry}/CMakeCache.txt")
-        file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${entry}/*.cpp" "${SOURCE_DIR}/${entry}/*.h")
-        list(APPEND sources ${found})
+    if(NOT IS_DIRECTORY "${SOURCE_DIR}/${entry}")
+        list(APPEND files "${entry}")
+    elseif(entry STREQUAL ".ci" OR (NOT entry MATCHES "^(build$|\\.)"
+            AND NOT EXISTS "${SOURCE_DIR}/${entry}/CMakeCache.txt"))
+        file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${entry}/*")
+        list(APPEND files ${found})
     endif()
 endforeach()
+
+# Of those, every .cpp and .h.
+set(sources ${files})
+list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
 list(SORT sources)
 
-# The shell scripts, in the same places and in .ci/, by their first line.
+# And, for format-check, the shell scripts, by their first line.
 set(scripts "")
 if(ACTION STREQUAL "format-check")
-    set(candidates "")
-    foreach(entry IN LISTS entries)
-        if(entry STREQUAL ".ci" OR (IS_DIRECTORY "${SOURCE_DIR}/${entry}" AND NOT entry MATCHES "^(build$|\\.)"
-                AND NOT EXISTS "${SOURCE_DIR}/${entry}/CMakeCache.txt"))
-            file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${entry}/*")
-            list(APPEND candidates ${found})
-        elseif(NOT IS_DIRECTORY "${SOURCE_DIR}/${entry}")
-            list(APPEND candidates "${entry}")
-        endif()
-    endforeach()
-    foreach(candidate IN LISTS candidates)
-        file(STRINGS "${SOURCE_DIR}/${candidate}" first LIMIT_COUNT 1)
+    foreach(file IN LISTS files)
+        file(STRINGS "${SOURCE_DIR}/${file}" first LIMIT_COUNT 1)
         if(first MATCHES "^#!(/usr/bin/env |/usr)?/?(bin/)?(ba|da)?sh( |$)" OR first MATCHES "^# shellcheck shell=")
-            list(APPEND scripts "${candidate}")
+            list(APPEND scripts "${file}")
         endif()
     endforeach()
     if(NOT scripts)
