@@ -135,6 +135,9 @@ cross_compilers() {
 # The gates, by their names in .ci/packages, one a line, in its order.
 gate_names() { sed -n 's/^\([a-zA-Z][a-zA-Z-]*\):.*/\1/p' .ci/packages; }
 
+# Whether .ci/packages names a gate $1.
+is_gate() { gate_names | grep -qxF -- "$1"; }
+
 # The packages that .ci/packages names for gate $1.
 gate_packages() { sed -n "s/^$1://p" .ci/packages; }
 
