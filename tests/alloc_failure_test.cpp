@@ -3,7 +3,7 @@
 // each failure leaves mySwap as std::bad_alloc with both strings as they
 // were.
 
-#include "program.h"
+#include "listed_overloads.h"
 #include "string_pair.h"
 
 #include <gtest/gtest.h>

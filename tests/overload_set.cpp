@@ -1,10 +1,30 @@
-// The overload set, checked at compile time against main.cpp's own
-// declarations (declared_overloads.h, which the build reads from main.cpp)
-// and the set that tests/overloads.txt lists (listed_overloads.h). This
+// The overload set, checked at compile time: main.cpp as the compiler sees
+// it, included whole with its main renamed, against the set that
+// tests/overloads.txt lists (listed_pair_types.h). Whatever way main.cpp
+// declares its overloads (declarations or definitions, std:: written out or
+// brought in by a using), the checks see what its own compile sees. This
 // object is compiled only, never linked.
 
-#include "declared_overloads.h"
-#include "listed_overloads.h"
+// The forms main may take, declared under the new name, so that the renamed
+// definition has the declaration a function of its kind is held to.
+int swap_overloads_checked_main();
+int swap_overloads_checked_main(int argc, char** argv);
+int swap_overloads_checked_main(int argc, char** argv, char** envp);
+
+// main.cpp is a source file: a using-directive in it is its own, not a
+// header's that leaks into its includers.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wheader-hygiene"
+#endif
+#define main swap_overloads_checked_main
+#include "main.cpp"  // NOLINT(bugprone-suspicious-include): the program itself is checked
+#undef main
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
+
+#include "listed_pair_types.h"
 
 #include <string>
 #include <type_traits>

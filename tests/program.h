@@ -1,9 +1,6 @@
-// What the tests call of main.cpp, which has no header of its own: its
-// declarations, read from it by the build, and its main.
+// What the tests call of main.cpp's main, which has no header of its own.
 #ifndef SWAP_OVERLOADS_TESTS_PROGRAM_H
 #define SWAP_OVERLOADS_TESTS_PROGRAM_H
-
-#include "declared_overloads.h"
 
 // main.cpp's main, compiled as it is, its symbol renamed by the build. The
 // tests call it as the C library calls main, with argc, argv and the

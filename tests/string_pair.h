@@ -9,9 +9,10 @@
 
 namespace swap_tests {
 
-// Two strings to exchange, with a name for the test's output.
+// Two strings to exchange, with a name for the test's output; a row built
+// without one is named so, never a string from a null pointer.
 struct StringPair {
-    const char* name;
+    const char* name = "Unnamed";
     std::string a;
     std::string b;
 };

@@ -1,6 +1,6 @@
 // Tests of the five mySwap overloads, called as main.cpp defines them.
 
-#include "program.h"
+#include "listed_overloads.h"
 #include "string_pair.h"
 
 #include <gtest/gtest.h>
