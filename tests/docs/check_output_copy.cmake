@@ -64,8 +64,21 @@ execute_process(
     COMMAND ${CMAKE_COMMAND} -E compare_files "${copy_file}" "${GOLDEN}"
     RESULT_VARIABLE differs)
 if(NOT differs EQUAL 0)
-    message(FATAL_ERROR "The output shown in ${DOCUMENT} is not the golden output ${GOLDEN}.\n"
-        "It reads:\n${copy}")
+    # As the e2e cases show theirs: a unified diff, golden first; diffutils
+    # is Essential in Debian, and without it both are shown whole.
+    find_program(DIFF diff)
+    if(DIFF)
+        execute_process(COMMAND "${DIFF}" -u --label "golden ${GOLDEN}" --label "copy in ${DOCUMENT}"
+            "${GOLDEN}" "${copy_file}"
+            OUTPUT_VARIABLE shown)
+    else()
+        file(READ "${GOLDEN}" golden_text)
+        set(shown "golden ${GOLDEN}:\n${golden_text}\ncopy in ${DOCUMENT}:\n${copy}")
+    endif()
+    string(REGEX REPLACE "\n$" "" shown "${shown}")
+    message(NOTICE "${shown}")
+    message(FATAL_ERROR "The output shown in ${DOCUMENT} is not the golden output ${GOLDEN} "
+        "(the diff above); after a change of the output, copy the golden output there.")
 endif()
 
 # The counts, from the golden output.
