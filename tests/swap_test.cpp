@@ -100,7 +100,8 @@ TEST(IntSwap, Extremes)
             int a = first;
             int b = second;
             mySwap(a, b);
-            EXPECT_EQ(std::make_pair(a, b), std::make_pair(second, first))
+            // The first pair that fails is shown, not each of the rest.
+            ASSERT_EQ(std::make_pair(a, b), std::make_pair(second, first))
                 << first << " and " << second;
         }
     }
@@ -203,8 +204,9 @@ TEST(DoubleSwap, BitForBit)
             DoublePair pair = doublesOf({first, second});
             mySwap(pair.a, pair.b);
             const BitsPair after = bitsOf(pair);
-            EXPECT_TRUE(keptItsBits(second, after.a)) << "in a, from b";
-            EXPECT_TRUE(keptItsBits(first, after.b)) << "in b, from a";
+            // The first pair that fails is shown, not each of the rest.
+            ASSERT_TRUE(keptItsBits(second, after.a)) << "in a, from b";
+            ASSERT_TRUE(keptItsBits(first, after.b)) << "in b, from a";
         }
     }
 }
