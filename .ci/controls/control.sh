@@ -36,15 +36,19 @@ on_exit() {
 
 # Runs a command on the planted fault, its output kept in $scratch/control.log;
 # the fault is rejected where the command fails and its output matches each
-# extended regular expression of must_say, which says why it failed. Else
+# extended regular expression of must_say, which says why it failed (in a
+# line, or across lines). Else
 # shows the output and the control fails. A control of several parts calls
 # rejects for each, then rejected; must_reject does both.
 must_say=()
 rejects() {
     local status=0 pattern missing=()
     "$@" >"$scratch/control.log" 2>&1 || status=$?
+    # CMake wraps its messages: each is looked for across lines too.
+    tr -s ' \n' '  ' <"$scratch/control.log" >"$scratch/control.joined"
     for pattern in "${must_say[@]}"; do
-        grep -qE -- "$pattern" "$scratch/control.log" || missing+=("$pattern")
+        grep -qE -- "$pattern" "$scratch/control.log" || grep -qE -- "$pattern" "$scratch/control.joined" ||
+            missing+=("$pattern")
     done
     [ "$status" -ne 0 ] && [ "${#missing[@]}" -eq 0 ] && return
     tail -n 40 "$scratch/control.log" | sed 's/^/    | /' >&2
@@ -67,14 +71,14 @@ must_reject() {
     rejected
 }
 
-# Makes $scratch/project, a small CMake project of the control's own
-# (its directory's project/), beside the repository's CMakePresets.json and
+# Makes $scratch/project, a small CMake project of the control's own (its
+# directory's project/, or that of the control directory $1), beside the repository's CMakePresets.json and
 # cmake/, .clang-tidy and .clang-format, as the gate's presets read them,
 # and prints its path. Configuring it costs a fraction of the project's
 # own configure, and its presets are the gate's, read from the same file.
 control_project() {
     local project="$scratch/project" file
-    cp -R "$control_dir/project" "$project"
+    cp -R "${1:-$control_dir}/project" "$project"
     cp CMakePresets.json "$project/"
     ln -s "$PWD/cmake" "$project/cmake"
     for file in .clang-tidy .clang-format tests/.clang-tidy; do
