@@ -2,8 +2,9 @@
 // leak. It includes one standard header, as configure reads main.cpp's to
 // precompile them for the examples.
 #include <memory>
-int main() {
-    int *lost = new int[4];
+int main()
+{
+    int* lost = new int[4];
     lost[0] = 1;
     lost = nullptr;
     return lost == nullptr ? 0 : 1;
