@@ -88,9 +88,14 @@ control_project() {
 }
 
 # Copies the working tree, its files that git tracks or would, into
-# directory $1, for a control that needs the whole project.
+# directory $1, for a control that needs the whole project; outside a git
+# checkout (an unpacked tarball), every file but the build trees'.
 tree_copy() {
     mkdir -p "$1"
-    git ls-files -z --cached --others --exclude-standard |
-        tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$1"
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z --cached --others --exclude-standard |
+            tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$1"
+    else
+        tar --exclude=./build --exclude=./obj-\* -cf - . | tar -xf - -C "$1"
+    fi
 }
