@@ -14,10 +14,10 @@
 #   source "$(dirname "${BASH_SOURCE[0]}")/../control.sh"
 #
 # sets planted to what it plants, and ends in must_reject (or rejects, then
-# rejected). Its last line is
-# its verdict: "control NAME: rejected, as it must: ..." with exit status 0,
-# or "control NAME: NOT rejected: ...; the gate cannot fail" and a failure,
-# which is also the last line where the control itself stops early.
+# rejected). Its last line is its verdict: "control NAME: rejected, as it
+# must: ..." with exit status 0, or "control NAME: NOT rejected: ...; the
+# gate cannot fail" and a failure, which is also the last line where the
+# control itself stops early.
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
@@ -37,9 +37,9 @@ on_exit() {
 # Runs a command on the planted fault, its output kept in $scratch/control.log;
 # the fault is rejected where the command fails and its output matches each
 # extended regular expression of must_say, which says why it failed (in a
-# line, or across lines). Else
-# shows the output and the control fails. A control of several parts calls
-# rejects for each, then rejected; must_reject does both.
+# line, or across lines). Else it shows the output and the control fails.
+# A control of several parts calls rejects for each, then rejected;
+# must_reject does both.
 must_say=()
 rejects() {
     local status=0 pattern missing=()
@@ -72,9 +72,9 @@ must_reject() {
 }
 
 # Makes $scratch/project, a small CMake project of the control's own (its
-# directory's project/, or that of the control directory $1), beside the repository's CMakePresets.json and
-# cmake/, .clang-tidy and .clang-format, as the gate's presets read them,
-# and prints its path. Configuring it costs a fraction of the project's
+# directory's project/, or that of the control directory $1), beside the
+# repository's CMakePresets.json and cmake/, .clang-tidy and .clang-format,
+# as the gate's presets read them, and prints its path. Configuring it costs a fraction of the project's
 # own configure, and its presets are the gate's, read from the same file.
 control_project() {
     local project="$scratch/project" file
