@@ -1,0 +1,6 @@
+// Planted: a variable never used, which -Wall reports.
+int main()
+{
+    int planted = 0;
+    return 0;
+}
