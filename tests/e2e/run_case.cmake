@@ -50,10 +50,11 @@ endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
-# strace, Debian's tool for the job, lists every open the program and its
-# children attempt, in order, failed ones too; the loader's are told apart
-# by what the loader itself says it loads (LD_TRACE_LOADED_OBJECTS, as ldd
-# asks it), since both call the same openat.
+# strace lists every open the program and its children attempt, in order,
+# failed ones too, whichever library function or system call makes it (a
+# preloaded shim would see only the functions it wraps). The loader's
+# opens are the same calls, told apart by what the loader says it loads
+# (LD_TRACE_LOADED_OBJECTS, as ldd asks it).
 set(opens_skipped)
 set(trace)
 if(EXISTS "${CASE}/opens")
