@@ -16,6 +16,8 @@
 #   stdout   its standard output, byte for byte; given unless connected
 #   stderr   its standard error, byte for byte (given, if empty)
 #   status   how it ends (given): an exit status, or the signal (SIGPIPE)
+#   opens    the files it opens beyond those the loader opens for its
+#            libraries, one a line, as strace lists them (run_case.cmake)
 #
 # env runs first, then this script once more (--connect) connects the
 # streams and starts the program: so that env's own start-up, under an
@@ -38,8 +40,8 @@ check() {
     for file in "$dir"/*; do
         [ -e "$file" ] || fail "is empty"
         case ${file##*/} in
-        args | env | stdin | connect | stdout | stderr | status) ;;
-        *) fail "holds '${file##*/}', which is none of args, env, stdin, connect, stdout, stderr, status" ;;
+        args | env | stdin | connect | stdout | stderr | status | opens) ;;
+        *) fail "holds '${file##*/}', which is none of args, env, stdin, connect, stdout, stderr, status, opens" ;;
         esac
     done
     [ -f "$dir/stderr" ] || fail "has no file 'stderr' (make it empty for none)"
