@@ -167,13 +167,12 @@ gate_table() {
     done
 }
 
-# Prints each line of the files named that ends a command's failure with
-# `|| true` or `|| :` and says nowhere why: neither a comment at its end
-# nor a comment line right above it.
+# Prints each line of the files named that lets a command's failure pass
+# with `|| true` or `|| :` and ends in no comment saying why (one above
+# could be about anything).
 silenced_failures() {
-    awk '/^[ \t]*#/ { comment = FNR; next }
-        /\|\|[ \t]*(true|:)([ \t;)]|$)/ && !/\|\|[ \t]*(true|:)[^#]*[ \t]#/ && comment != FNR - 1 {
-            print FILENAME ":" FNR ": " $0 }' "$@"
+    awk '/^[ \t]*#/ { next }
+        /\|\|[ \t]*(true|:)([ \t;)]|$)/ && !/\|\|[ \t]*(true|:)[^#]*[ \t]#/ { print FILENAME ":" FNR ": " $0 }' "$@"
 }
 
 # Prints each test preset, not hidden, of the presets file $1 whose

@@ -1,5 +1,4 @@
-# Failures let pass: with the reason at the end, above, and with none.
+# Failures let pass: with the reason at its end, and with a comment above,
 cmake --build --preset test || true  # the reason
-# the reason
-ctest --preset test -R '^unit\.' || true
+# which could be about anything
 ctest --preset test || true
