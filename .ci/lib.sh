@@ -4,11 +4,13 @@
 #   # shellcheck source=lib.sh
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 #
+# or, from a control, "$(dirname "${BASH_SOURCE[0]}")/../../lib.sh".
 # Strict mode, the repository's root as the working directory, fail(), a
 # scratch directory removed at exit, a last line naming what failed however
 # a script stops, and what several gates ask of the machine's Debian: its
-# mirror, its suite, and a fresh minbase root of it; and the readers of
-# .ci/packages, .ci/releases and cmake/cross-architectures.txt.
+# mirror, its suite, and a fresh minbase root of it; the readers of
+# .ci/gates, .ci/releases and cmake/cross-architectures.txt; and the rules
+# that the check-ci gate holds the tree to.
 set -eEuo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -44,7 +46,7 @@ on_exit() { :; }
 scratch="$(mktemp -d)"
 ci_at_exit() {
     ci_last_line "$1"
-    on_exit "$1" || true
+    on_exit "$1" || true  # the scratch directory goes whatever on_exit says
     rm -rf --one-file-system "$scratch"
 }
 trap 'ci_at_exit "$?"' EXIT
@@ -132,14 +134,73 @@ cross_compilers() {
     done
 }
 
-# The gates, by their names in .ci/packages, one a line, in its order.
-gate_names() { sed -n 's/^\([a-zA-Z][a-zA-Z-]*\):.*/\1/p' .ci/packages; }
+# Prints field $2 of gate $1's stanza in .ci/gates, its continuation
+# lines joined, or nothing where the stanza has no such field.
+gate_field() {
+    awk -v gate="$1" -v want="$2" '
+        function flush() { if (fields["Gate"] == gate && (want in fields)) print fields[want]; delete fields }
+        /^#/ { next }
+        /^[ \t]*$/ { flush(); next }
+        /^[ \t]/ { sub(/^[ \t]+/, ""); fields[key] = fields[key] " " $0; next }
+        { key = substr($0, 1, index($0, ":") - 1); value = substr($0, index($0, ":") + 1)
+          sub(/^[ \t]+/, "", value); sub(/[ \t]+$/, "", value); fields[key] = value }
+        END { flush() }' .ci/gates
+}
 
-# Whether .ci/packages names a gate $1.
+# The gates, by their names in .ci/gates, one a line, in its order.
+gate_names() { sed -n 's/^Gate: *\([a-zA-Z][a-zA-Z-]*\) *$/\1/p' .ci/gates; }
+
+# Whether .ci/gates names a gate $1.
 is_gate() { gate_names | grep -qxF -- "$1"; }
 
-# The packages that .ci/packages names for gate $1.
-gate_packages() { sed -n "s/^$1://p" .ci/packages; }
+# The packages that .ci/gates names for gate $1.
+gate_packages() { gate_field "$1" Packages; }
+
+# CONTRIBUTING.md's table of the gates, made from .ci/gates.
+gate_table() {
+    local name packages
+    echo '| gate | what it checks | packages | time |'
+    echo '| --- | --- | --- | --- |'
+    for name in $(gate_names); do
+        packages="$(gate_packages "$name")"
+        printf '| `%s` | %s |%s| %s |\n' "$name" "$(gate_field "$name" Checks)" " ${packages:+$packages }" "$(gate_field "$name" Seconds)"
+    done
+}
+
+# Prints each line of the files named that lets a command's failure pass
+# with `|| true` or `|| :` and ends in no comment saying why (one above
+# could be about anything).
+silenced_failures() {
+    awk '/^[ \t]*#/ { next }
+        /\|\|[ \t]*(true|:)([ \t;)]|$)/ && !/\|\|[ \t]*(true|:)[^#]*[ \t]#/ { print FILENAME ":" FNR ": " $0 }' "$@"
+}
+
+# Prints each test preset, not hidden, of the presets file $1 whose
+# noTestsAction, its own or the first it inherits, is not error: ctest
+# would then pass a run that found no test.
+presets_allowing_no_tests() {
+    jq -r '(.testPresets | map({key: .name, value: .}) | from_entries) as $all
+        | def action: .execution.noTestsAction //
+            ([(.inherits // []) | if type == "string" then [.] else . end | .[] | $all[.] | action]
+             | map(select(. != null)) | first);
+        .testPresets[] | select(.hidden != true) | select(action != "error") | .name' "$1"
+}
+
+# Prints why the output $1 of a gate that runs ctest does not show its
+# tests run, or nothing where it does: ctest's summary of more than 0 tests,
+# each one passed, and no test left unrun (disabled, skipped, not run).
+tests_not_run() {
+    local summaries
+    summaries="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+$' "$1" || [ $? -eq 1 ])"
+    if [ -z "$summaries" ]; then
+        echo "no ctest summary (N% tests passed, ... out of N): no test ran"
+    elif grep -vq '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' <<<"$summaries"; then
+        echo "ctest's summary is not of more than 0 tests, every one passed: $(grep -v '^100% .* out of [1-9]' <<<"$summaries" | head -n 1)"
+    fi
+    if grep -qE '^The following tests did not run:|\*\*\*Not Run|\*\*\*Skipped' "$1"; then
+        echo "tests did not run: $(grep -E '^[[:space:]]*[0-9]+ - .*\((Disabled|Skipped|Not Run)\)$' "$1" | xargs | head -c 300)"
+    fi
+}
 
 # The releases of .ci/releases, one a line: its code name, then the gates
 # it runs, or none for all of them.
@@ -148,7 +209,7 @@ release_gates() {
         if (gates == " all") gates = ""; print $1 gates }' .ci/releases
 }
 
-# Stops where a package that .ci/packages names for this script, or one
+# Stops where a package that .ci/gates names for this script, or one
 # given, is not installed, and names every such one.
 require_packages() {
     local package missing=()
@@ -156,5 +217,5 @@ require_packages() {
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] ||
-        fail "needs Debian's ${missing[*]}: apt-get install --no-install-recommends ${missing[*]} (.ci/packages says what each gate needs)"
+        fail "needs Debian's ${missing[*]}: apt-get install --no-install-recommends ${missing[*]} (.ci/gates says what each gate needs)"
 }
