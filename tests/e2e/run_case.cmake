@@ -12,8 +12,8 @@
 # strace, and compares the files it opened, less those the loader opened
 # for its libraries, with that list; where an emulator runs it, or where
 # OPENS_UNCHECKED says why the build's program opens files of its own (a
-# sanitizer's runtime), the case compares the rest and then says it
-# skipped the list, in a line that ctest takes for a skip. A control is a
+# sanitizer's runtime), the case compares the rest and says why it did not
+# take the list: the test gate's native build takes it. A control is a
 # fake program, run as the case CASE is, that is right but for one thing:
 # it passes only when COMPARISON (stdout, stderr, status or opens), and no
 # other, finds it wrong.
@@ -172,5 +172,5 @@ elseif(mismatches)
     list(JOIN mismatches ", " found)
     message(FATAL_ERROR "${title}: ${found} not as expected (see above)")
 elseif(opens_skipped)
-    message(STATUS "${title}: skipped the files the program opens: ${opens_skipped}")
+    message(STATUS "${title}: the files the program opens are listed by the native build only: ${opens_skipped}")
 endif()
