@@ -40,10 +40,11 @@ block(SCOPE_FOR VARIABLES)
         # not ask. Sets links, version and log.
         add_subdirectory("${CMAKE_CURRENT_LIST_DIR}/gtest-link-check" "${CMAKE_BINARY_DIR}/gtest-link-check")
         if(version AND NOT links)
-            string(CONCAT because ", since the installed package ${version} does not link with "
+            string(CONCAT unlinked "the installed package ${version} does not link with "
                 "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} (${CMAKE_CXX_COMPILER}) and its flags, "
                 "as ${log} shows")
-            string(APPEND why "${because}")
+            set(because ", since ${unlinked}")
+            set(why "${unlinked}, and no sources (googletest) were found")
         endif()
     endif()
     # Looked for at every configure, so that sources installed after one
