@@ -1,6 +1,7 @@
 # Planted: the ci-gtest-source preset of CMakePresets.json without
-# no-gtest-package, so that the installed GoogleTest serves the tests, not
-# its sources. Rewrites the file PRESETS names.
+# no-gtest-package and without the sources it names, so that the installed
+# GoogleTest serves the tests, not its sources. Rewrites the file PRESETS
+# names.
 #
 #   cmake -DPRESETS=<CMakePresets.json> -P plant.cmake
 
@@ -21,6 +22,7 @@ foreach(index RANGE ${last})
         endforeach()
         list(JOIN kept ", " kept)
         string(JSON presets SET "${presets}" configurePresets ${index} inherits "[${kept}]")
+        string(JSON presets REMOVE "${presets}" configurePresets ${index} cacheVariables)
         file(WRITE "${PRESETS}" "${presets}")
         return()
     endif()
