@@ -11,6 +11,10 @@
 # Without that file the test fails, since any error would pass. A file
 # <name>.<compiler>.if-listed.txt asks for its other lines only where a
 # line says its first (g++ 14 lists a candidate that g++ 12 does not).
+# clang++ lists every candidate in every version, so with it the file names
+# each: as many of its lines hold "candidate" or "not viable" as clang++
+# writes candidate notes, and an overload added shows in the file, and in
+# the README's copy, which docs.readme-examples holds to the file.
 
 cmake_policy(VERSION 3.25)
 
@@ -75,6 +79,16 @@ foreach(words IN LISTS expected)
         string(APPEND missing "\n  ${words}")
     endif()
 endforeach()
+if(compiler STREQUAL "Clang")
+    string(REGEX MATCHALL "note: candidate" notes "${diagnostic}")
+    list(FILTER expected INCLUDE REGEX "candidate|not viable")
+    list(LENGTH notes said)
+    list(LENGTH expected named)
+    if(NOT said EQUAL named)
+        message(FATAL_ERROR "does-not-compile.${CASE}: the compiler lists ${said} candidates "
+            "(above), and ${expected_file} names ${named}: give each candidate its line")
+    endif()
+endif()
 if(missing)
     message(FATAL_ERROR "does-not-compile.${CASE}: the compiler refuses ${SOURCE}, "
         "but no line of its diagnostic says${missing}")
