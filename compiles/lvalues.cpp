@@ -3,6 +3,7 @@
 // element of a vector; and a std::string& to an object of a class derived
 // from std::string. The compiler decides from mySwap's declaration alone.
 
+#include <array>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ struct Name : std::string {
 
 int main()
 {
-    int array[2] = {1, 2};
+    std::array<int, 2> array{{1, 2}};
     mySwap(array[0], array[1]);
     std::cout << "array: " << array[0] << ' ' << array[1] << '\n';
 
