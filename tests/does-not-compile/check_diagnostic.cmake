@@ -3,7 +3,7 @@
 # kept of its compile in the build (build_examples.cmake):
 #
 #   cmake -DCASE=<name> -DSOURCE=<example.cpp> -DCOMPILER_ID=<CMAKE_CXX_COMPILER_ID>
-#         -DOBJECT=<the example's object> -P check_diagnostic.cmake
+#         -DOBJECT=<the example's object> [-DDOCUMENT=<README.md>] -P check_diagnostic.cmake
 #
 # What each compiler must say is in <name>.<compiler>.txt beside this
 # script, one line of the diagnostic a line: its words, in order, where
@@ -11,6 +11,10 @@
 # Without that file the test fails, since any error would pass. A file
 # <name>.<compiler>.if-listed.txt asks for its other lines only where a
 # line says its first (g++ 14 lists a candidate that g++ 12 does not).
+# Where DOCUMENT, the README, quotes this compiler on the example (after a
+# line <!-- says: does-not-compile/NAME.cpp, COMPILER -->), its quote holds
+# as many errors and as many candidate notes as the compiler wrote, where it
+# shows any: so that an overload added shows in the quote.
 
 cmake_policy(VERSION 3.25)
 
@@ -75,6 +79,29 @@ foreach(words IN LISTS expected)
         string(APPEND missing "\n  ${words}")
     endif()
 endforeach()
+if(DOCUMENT)
+    file(READ "${DOCUMENT}" text)
+    set(mark "<!-- says: does-not-compile/${CASE}.cpp, ${compiler} -->\n```text\n")
+    string(FIND "${text}" "${mark}" at)
+    if(NOT at EQUAL -1)
+        string(LENGTH "${mark}" length)
+        math(EXPR at "${at} + ${length}")
+        string(SUBSTRING "${text}" ${at} -1 quote)
+        string(FIND "${quote}" "```" end)
+        string(SUBSTRING "\n${quote}" 0 ${end} quote)
+        foreach(kind IN ITEMS "error: " "note: candidate")
+            string(REGEX MATCHALL "\n${kind}" quoted "${quote}")
+            string(REGEX MATCHALL "[0-9]: ${kind}" said "${diagnostic}")
+            list(LENGTH quoted quoted)
+            list(LENGTH said said)
+            if(quoted GREATER 0 AND NOT quoted EQUAL said)
+                message(FATAL_ERROR "does-not-compile.${CASE}: the compiler wrote ${said} lines "
+                    "'${kind}...' (above), and ${DOCUMENT}'s quote of it shows ${quoted}: "
+                    "give each its line there, and in ${expected_file}")
+            endif()
+        endforeach()
+    endif()
+endif()
 if(missing)
     message(FATAL_ERROR "does-not-compile.${CASE}: the compiler refuses ${SOURCE}, "
         "but no line of its diagnostic says${missing}")
