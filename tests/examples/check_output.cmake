@@ -12,6 +12,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
 require_variables(PROGRAM EXPECTED WORK_DIR)
 
 get_filename_component(name "${PROGRAM}" NAME)
@@ -28,9 +29,8 @@ execute_process(COMMAND ${EMULATOR} "${PROGRAM}"
     RESULT_VARIABLE status)
 
 set(faults)
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${EXPECTED}" "${WORK_DIR}/stdout"
-    RESULT_VARIABLE differs)
-if(differs)
+same_bytes(same "${EXPECTED}" "${WORK_DIR}/stdout")
+if(NOT same)
     # diffutils is Essential in Debian; elsewhere, without diff, both are shown.
     find_program(DIFF diff)
     if(DIFF)
