@@ -14,6 +14,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
 require_variables(DOCUMENT FORMAT GOLDEN WORK_DIR)
 
 if(FORMAT STREQUAL "markdown")
@@ -60,10 +61,8 @@ get_filename_component(name "${DOCUMENT}" NAME)
 set(copy_file "${WORK_DIR}/${name}.output.txt")
 file(WRITE "${copy_file}" "${copy}")
 
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E compare_files "${copy_file}" "${GOLDEN}"
-    RESULT_VARIABLE differs)
-if(NOT differs EQUAL 0)
+same_bytes(same "${copy_file}" "${GOLDEN}")
+if(NOT same)
     # As the e2e cases show theirs: a unified diff, golden first; diffutils
     # is Essential in Debian, and without it both are shown whole.
     find_program(DIFF diff)

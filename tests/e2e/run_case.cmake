@@ -21,6 +21,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
 require_variables(WORK_DIR)
 
 set(mismatch_expected)
@@ -125,9 +126,8 @@ function(compare stream)
     if(NOT real STREQUAL expected)
         set(expected "${expected} (${real})")
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${CASE}/${stream}" "${actual}"
-        RESULT_VARIABLE differs)
-    if(NOT differs)
+    same_bytes(same "${CASE}/${stream}" "${actual}")
+    if(same)
         return()
     endif()
     if(DIFF)

@@ -2,9 +2,10 @@
 # README says it prints, compiles/NAME.txt beside tests/, byte for byte,
 # showing a unified diff (diff -u) where they differ:
 #
-#   cmake -DPROGRAM=<example> -DEXPECTED=<NAME.txt> -DWORK_DIR=<dir>
-#         [-DEMULATOR=<command>] -P check_output.cmake
+#   cmake -DPROGRAM=<examples-c++STD> -DNAME=<NAME> -DEXPECTED=<NAME.txt>
+#         -DWORK_DIR=<dir> [-DEMULATOR=<command>] -P check_output.cmake
 #
+# PROGRAM holds every example of its standard and runs the one NAME names.
 # EMULATOR, a list, starts the example where it cannot run by itself (a
 # cross build's qemu). The example must exit 0 and print nothing on
 # standard error.
@@ -12,25 +13,26 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
-require_variables(PROGRAM EXPECTED WORK_DIR)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
+require_variables(PROGRAM NAME EXPECTED WORK_DIR)
 
-get_filename_component(name "${PROGRAM}" NAME)
+get_filename_component(program "${PROGRAM}" NAME)
+set(name "${program} ${NAME}")
 if(NOT EXISTS "${EXPECTED}")
     message(FATAL_ERROR "${name}: no expected output: write ${EXPECTED}, "
         "what the README says the example prints")
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-execute_process(COMMAND ${EMULATOR} "${PROGRAM}"
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${NAME}"
     WORKING_DIRECTORY "${WORK_DIR}"
     OUTPUT_FILE "${WORK_DIR}/stdout"
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
 
 set(faults)
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${EXPECTED}" "${WORK_DIR}/stdout"
-    RESULT_VARIABLE differs)
-if(differs)
+same_bytes(same "${EXPECTED}" "${WORK_DIR}/stdout")
+if(NOT same)
     # diffutils is Essential in Debian; elsewhere, without diff, both are shown.
     find_program(DIFF diff)
     if(DIFF)

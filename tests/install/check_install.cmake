@@ -16,6 +16,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
 require_variables(BUILD_DIR FILES PROGRAM WORK_DIR E2E)
 
 set(destdir "${WORK_DIR}/destdir")
@@ -69,10 +70,8 @@ foreach(line IN LISTS lines)
         set(installed_program "${file}")
     endif()
     if(EXISTS "${destdir}/${file}")
-        execute_process(
-            COMMAND ${CMAKE_COMMAND} -E compare_files "${destdir}/${file}" "${original}"
-            RESULT_VARIABLE differs)
-        if(NOT differs EQUAL 0)
+        same_bytes(same "${destdir}/${file}" "${original}")
+        if(NOT same)
             list(APPEND failures "${file} is not a copy of ${original}")
         endif()
     endif()
