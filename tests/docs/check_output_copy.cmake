@@ -14,7 +14,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CompareFiles.cmake")
 require_variables(DOCUMENT FORMAT GOLDEN WORK_DIR)
 
 if(FORMAT STREQUAL "markdown")
@@ -63,18 +63,8 @@ file(WRITE "${copy_file}" "${copy}")
 
 same_bytes(same "${copy_file}" "${GOLDEN}")
 if(NOT same)
-    # As the e2e cases show theirs: a unified diff, golden first; diffutils
-    # is Essential in Debian, and without it both are shown whole.
-    find_program(DIFF diff)
-    if(DIFF)
-        execute_process(COMMAND "${DIFF}" -u --label "golden ${GOLDEN}" --label "copy in ${DOCUMENT}"
-            "${GOLDEN}" "${copy_file}"
-            OUTPUT_VARIABLE shown)
-    else()
-        file(READ "${GOLDEN}" golden_text)
-        set(shown "golden ${GOLDEN}:\n${golden_text}\ncopy in ${DOCUMENT}:\n${copy}")
-    endif()
-    string(REGEX REPLACE "\n$" "" shown "${shown}")
+    # As the e2e cases show theirs: a unified diff, golden first.
+    shown_difference(shown "${GOLDEN}" "golden ${GOLDEN}" "${copy_file}" "copy in ${DOCUMENT}")
     message(NOTICE "${shown}")
     message(FATAL_ERROR "The output shown in ${DOCUMENT} is not the golden output ${GOLDEN} "
         "(the diff above); after a change of the output, copy the golden output there.")

@@ -21,7 +21,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CompareFiles.cmake")
 require_variables(WORK_DIR)
 
 set(mismatch_expected)
@@ -113,8 +113,6 @@ if(trace)
     file(WRITE "${WORK_DIR}/opens" "${opened}")
 endif()
 
-# diffutils is Essential in Debian; elsewhere, without diff, both are shown.
-find_program(DIFF diff)
 set(mismatches)
 
 # Compares the case's file STREAM with what the program wrote there.
@@ -130,16 +128,7 @@ function(compare stream)
     if(same)
         return()
     endif()
-    if(DIFF)
-        execute_process(COMMAND "${DIFF}" -u --label "expected ${expected}"
-            --label "actual ${stream}" "${CASE}/${stream}" "${actual}"
-            OUTPUT_VARIABLE shown)
-    else()
-        file(READ "${CASE}/${stream}" want)
-        file(READ "${actual}" got)
-        set(shown "expected ${expected}:\n${want}\nactual ${stream}:\n${got}\n")
-    endif()
-    string(REGEX REPLACE "\n$" "" shown "${shown}")
+    shown_difference(shown "${CASE}/${stream}" "expected ${expected}" "${actual}" "actual ${stream}")
     message(NOTICE "${title}: ${stream} differs:\n${shown}")
     set(mismatches ${mismatches} ${stream} PARENT_SCOPE)
 endfunction()

@@ -13,7 +13,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CompareFiles.cmake")
 require_variables(PROGRAM NAME EXPECTED WORK_DIR)
 
 get_filename_component(program "${PROGRAM}" NAME)
@@ -33,17 +33,7 @@ execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${NAME}"
 set(faults)
 same_bytes(same "${EXPECTED}" "${WORK_DIR}/stdout")
 if(NOT same)
-    # diffutils is Essential in Debian; elsewhere, without diff, both are shown.
-    find_program(DIFF diff)
-    if(DIFF)
-        execute_process(COMMAND "${DIFF}" -u --label "expected ${EXPECTED}"
-            --label "actual ${name}" "${EXPECTED}" "${WORK_DIR}/stdout"
-            OUTPUT_VARIABLE shown)
-    else()
-        file(READ "${EXPECTED}" want)
-        file(READ "${WORK_DIR}/stdout" got)
-        set(shown "expected ${EXPECTED}:\n${want}\nactual ${name}:\n${got}\n")
-    endif()
+    shown_difference(shown "${EXPECTED}" "expected ${EXPECTED}" "${WORK_DIR}/stdout" "actual ${name}")
     message(NOTICE "${name}: its output differs:\n${shown}")
     list(APPEND faults "its output")
 endif()

@@ -17,6 +17,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CompareFiles.cmake")
 require_variables(DOCUMENT SOURCE_DIR EXPECTED_DIR WORK_DIR)
 
 file(READ "${DOCUMENT}" text)
@@ -42,7 +43,6 @@ function(holds line words result)
     endif()
 endfunction()
 
-find_program(DIFF diff)
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(rest "${text}")
 set(copies 0)
@@ -67,12 +67,7 @@ while(rest MATCHES "<!-- (prints|says): ([^ ,]+)(, ([A-Za-z]+))? -->\n```[a-z]*\
         file(READ "${expected}" want)
         if(NOT copy STREQUAL want)
             file(WRITE "${WORK_DIR}/${name}.txt" "${copy}")
-            set(shown "")
-            if(DIFF)
-                execute_process(COMMAND "${DIFF}" -u --label "expected ${expected}"
-                    --label "README.md's copy" "${expected}" "${WORK_DIR}/${name}.txt"
-                    OUTPUT_VARIABLE shown)
-            endif()
+            shown_difference(shown "${expected}" "expected ${expected}" "${WORK_DIR}/${name}.txt" "README.md's copy")
             string(APPEND faults "\n  the README's copy of what ${example} prints differs:\n${shown}")
         endif()
     else()

@@ -16,7 +16,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/SameBytes.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CompareFiles.cmake")
 require_variables(BUILD_DIR FILES PROGRAM WORK_DIR E2E)
 
 set(destdir "${WORK_DIR}/destdir")
