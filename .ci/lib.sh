@@ -11,7 +11,7 @@
 # .ci/packages, .ci/releases and cmake/cross-architectures.txt.
 set -eEuo pipefail
 
-cd "$(dirname "${BASH_SOURCE[1]}")/.."
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ci_script="$(basename "${BASH_SOURCE[1]}")"
 
 # Stops the script with a message that names it.
