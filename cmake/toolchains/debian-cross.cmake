@@ -78,11 +78,9 @@ if(missing)
         "apt-get install --no-install-recommends ${missing}")
 endif()
 
-# Headers, libraries and packages from the target's tree only, so that the
-# host's GoogleTest is never picked up; programs from the host.
-set(CMAKE_FIND_ROOT_PATH "/usr/${triplet}")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
+# No find root, as in Debian's own cross toolchain files (cmake's
+# debtoolchainfilegen): CMake takes the target's multiarch directory from the
+# cross compiler (CMAKE_LIBRARY_ARCHITECTURE), so find_package looks in
+# /usr/lib/<multiarch>/cmake, where libgtest-dev:ARCH puts GoogleTest, and
+# never in the host's. Without that package, the tests build GoogleTest from
+# its sources for the target, as configure says.
