@@ -2,10 +2,9 @@
 # README says it prints, compiles/NAME.txt beside tests/, byte for byte,
 # showing a unified diff (diff -u) where they differ:
 #
-#   cmake -DPROGRAM=<examples-c++STD> -DNAME=<NAME> -DEXPECTED=<NAME.txt>
-#         -DWORK_DIR=<dir> [-DEMULATOR=<command>] -P check_output.cmake
+#   cmake -DPROGRAM=<example> -DEXPECTED=<NAME.txt> -DWORK_DIR=<dir>
+#         [-DEMULATOR=<command>] -P check_output.cmake
 #
-# PROGRAM holds every example of its standard and runs the one NAME names.
 # EMULATOR, a list, starts the example where it cannot run by itself (a
 # cross build's qemu). The example must exit 0 and print nothing on
 # standard error.
@@ -14,17 +13,16 @@ cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CompareFiles.cmake")
-require_variables(PROGRAM NAME EXPECTED WORK_DIR)
+require_variables(PROGRAM EXPECTED WORK_DIR)
 
-get_filename_component(program "${PROGRAM}" NAME)
-set(name "${program} ${NAME}")
+get_filename_component(name "${PROGRAM}" NAME)
 if(NOT EXISTS "${EXPECTED}")
     message(FATAL_ERROR "${name}: no expected output: write ${EXPECTED}, "
         "what the README says the example prints")
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${NAME}"
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}"
     WORKING_DIRECTORY "${WORK_DIR}"
     OUTPUT_FILE "${WORK_DIR}/stdout"
     ERROR_VARIABLE errors
