@@ -19,6 +19,7 @@
 cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/words.cmake")
 require_variables(CASE SOURCE COMPILER_ID OBJECT)
 
 if(NOT EXISTS "${OBJECT}.status")
@@ -52,8 +53,7 @@ endif()
 
 # Whether a line of the diagnostic holds the given words, in their order.
 function(says words result)
-    string(REGEX REPLACE "([][.*+?^$(){}|\\])" "\\\\\\1" pattern "${words}")
-    string(REPLACE " \\.\\.\\. " "[^\n]*" pattern "${pattern}")
+    words_pattern(pattern "${words}")
     if(diagnostic MATCHES "${pattern}")
         set(${result} TRUE PARENT_SCOPE)
     else()

@@ -18,6 +18,7 @@ cmake_policy(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/RequireVariables.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/CompareFiles.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../does-not-compile/words.cmake")
 require_variables(DOCUMENT SOURCE_DIR EXPECTED_DIR WORK_DIR)
 
 file(READ "${DOCUMENT}" text)
@@ -32,10 +33,9 @@ foreach(example IN LISTS examples)
     endif()
 endforeach()
 
-# Whether line holds the words of pattern, in their order (" ... " for anything).
+# Whether line holds the words of a line of an expectation file (words.cmake).
 function(holds line words result)
-    string(REGEX REPLACE "([][.*+?^$(){}|\\])" "\\\\\\1" pattern "${words}")
-    string(REPLACE " \\.\\.\\. " ".*" pattern "${pattern}")
+    words_pattern(pattern "${words}")
     if(line MATCHES "${pattern}")
         set(${result} TRUE PARENT_SCOPE)
     else()
